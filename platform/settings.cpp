@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+// Compiled in here, without the wide-character half, for which the packaged library would load ICU.
+#define SI_IMPLEMENTATION
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 

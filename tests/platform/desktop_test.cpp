@@ -1,0 +1,59 @@
+#include "platform/desktop.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/environment.h"
+#include "tests/support/files.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteProgram(const fs::path& file, const std::string& bytes) {
+  test::WriteFile(file, bytes);
+  fs::permissions(file, fs::perms::owner_all);
+}
+
+TEST(DesktopTest, TheDesktopFollowsTheUserDirectories) {
+  const test::TemporaryFolder home;
+  const test::ScopedVariable home_variable("HOME", home.path());
+  const test::ScopedVariable configuration("XDG_CONFIG_HOME", std::nullopt);
+  const std::pair<std::string, fs::path> cases[] = {
+      {"#XDG_DESKTOP_DIR=\"/old\"\nXDG_MUSIC_DIR=\"$HOME/음악\"\n", home / "Desktop"},
+      {"XDG_DESKTOP_DIR=\"$HOME/바탕 화면\"\n", home / "바탕 화면"},
+      {"XDG_DESKTOP_DIR=\"$HOME/\"\n", home.path()},
+      {"XDG_DESKTOP_DIR=\"/srv/a \\\"b\\\"/\"\n", "/srv/a \"b\""},
+      {"XDG_DESKTOP_DIR=\"relative\"\n", home / "Desktop"},
+  };
+  EXPECT_EQ(GetSpecialFolderPath(SpecialFolder::kDesktop), home / "Desktop");
+  for (const auto& [text, desktop] : cases) {
+    test::WriteFile(home / ".config/user-dirs.dirs", text);
+    EXPECT_EQ(GetSpecialFolderPath(SpecialFolder::kDesktop), desktop) << text;
+  }
+}
+
+TEST(DesktopTest, ADocumentReachesTheOpenerUntouchedByAShell) {
+  const test::TemporaryFolder folder;
+  const test::ScopedVariable search_path("PATH", folder.path());
+  const fs::path document = folder / "답안 $(exit); 'a'.xls";
+  test::WriteFile(document, "");
+  EXPECT_FALSE(OpenDocument(document));
+
+  WriteProgram(folder / "xdg-open", test::RecordingScript(folder / "opened"));
+  EXPECT_FALSE(OpenDocument(folder / "missing.xls"));
+  ASSERT_TRUE(OpenDocument(document));
+  EXPECT_EQ(test::AwaitFile(folder / "opened"), document.string() + "\n");
+}
+
+TEST(DesktopTest, AProgramThatCannotBeExecutedIsReported) {
+  const test::TemporaryFolder folder;
+  test::WriteFile(folder / "no permission", "#!/bin/sh\n");
+  WriteProgram(folder / "no program", "exit 0\n");
+  for (const char* name : {"missing", "no permission", "no program"}) {
+    EXPECT_FALSE(StartDetached(folder / name, {})) << name;
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "excel/model/sheet.h"
+#include "excel/xls/formula_links.h"
+#include "excel/xls/record_reader.h"
+
+namespace excel::xls {
+
+// Turns the token bytes of one workbook into formulas.
+class FormulaReader {
+ public:
+  // The tables that tokens point into. Fill them before any formula is read: as a name may refer to a later one,
+  // keep the NAME records' formulas until the globals have ended.
+  FormulaLinks& links() { return links_; }
+
+  // Takes `size` bytes of tokens from the record, and then the array constants that follow them. `origin` is the cell
+  // that the formula stands in; names, conditional rules and charts have none. Never throws: what cannot be understood
+  // (a size of 0, too) gives a formula without tokens.
+  model::FormulaPtr Read(Record& record, size_t size, CellAddress origin = {});
+
+ private:
+  FormulaLinks links_;
+  // Tokens are much larger in memory than in the file, so a workbook may have only so many.
+  size_t tokens_left_ = 2'000'000;
+  // By column. Formulas that were filled down are equal, and share their tokens.
+  std::array<model::FormulaPtr, kColumnCount> previous_;
+};
+
+// Gives the cells of one sheet their formulas, also those that stand in records of their own.
+class CellFormulaReader {
+ public:
+  CellFormulaReader(FormulaReader& formulas, model::Sheet& sheet) : formulas_(formulas), sheet_(sheet) {}
+
+  // The rest of the FORMULA record of a cell within the sheet, from the size of its tokens on.
+  void ReadCell(CellAddress cell, Record& record);
+  // A whole SHRFMLA, ARRAY or TABLE record.
+  void ReadGroup(Record& record);
+  // At the end of the sheet: the cells that only point to such a record get its formula.
+  void Finish();
+
+ private:
+  struct Member {
+    CellAddress cell;
+    CellAddress group;
+  };
+
+  FormulaReader& formulas_;
+  model::Sheet& sheet_;
+  CellAddress last_cell_;
+  std::map<CellAddress, model::FormulaPtr> groups_;
+  std::vector<Member> members_;
+};
+
+}  // namespace excel::xls

@@ -16,7 +16,8 @@ constexpr chrono::local_days kEpoch(chrono::year(1899) / 12 / 30);
 // The system's day 0 as a number of the 1900 system.
 int FirstDay(DateSystem system) { return system == DateSystem::k1904 ? 1462 : 0; }
 
-CalendarDate ToCalendarDate(chrono::year_month_day date) {
+CalendarDate ToCalendarDate(chrono::local_days day) {
+  const chrono::year_month_day date(day);
   return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
           static_cast<int>(static_cast<unsigned>(date.day()))};
 }

@@ -1,0 +1,169 @@
+#include "platform/ftp/ftp_connection.h"
+
+#include <curl/curl.h>
+
+#include <exception>
+#include <sstream>
+#include <utility>
+
+#include "platform/letter_case.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPollMilliseconds = 20;
+constexpr size_t kMaxListingSize = 16 << 20;
+
+enum class Request { kEnterFolder, kListNames, kRetrieve };
+
+struct Reply {
+  CURLcode code = CURLE_OK;
+  std::string bytes;
+};
+
+void ThrowIfFailed(const Reply& reply) {
+  if (reply.code != CURLE_OK) throw FtpError(curl_easy_strerror(reply.code));
+}
+
+}  // namespace
+
+// Runs one request after the other over a control connection that libcurl keeps open between them.
+class FtpConnection::Session {
+ public:
+  Session(const FtpAccount& account, std::chrono::milliseconds timeout, std::function<void()> on_wait)
+      : server_("ftp://" + account.host + ":" + account.port + "/"), timeout_(timeout), on_wait_(std::move(on_wait)) {
+    if (!easy_ || !multi_) throw FtpError("libcurl cannot be started");
+    if (!account.user.empty()) {
+      Set(CURLOPT_USERNAME, account.user.c_str());
+      Set(CURLOPT_PASSWORD, account.password.c_str());
+    }
+    Set(CURLOPT_FTPPORT, "-");
+    // A proxy named in the environment speaks HTTP, which knows neither active mode nor a current folder.
+    Set(CURLOPT_PROXY, "");
+    Set(CURLOPT_FTP_FILEMETHOD, long{CURLFTPMETHOD_SINGLECWD});
+    // OnProgress times the requests; this bounds the closing QUIT, during which it is not called.
+    Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(timeout).count()));
+    Set(CURLOPT_WRITEFUNCTION, &OnData);
+    Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    Set(CURLOPT_XFERINFODATA, this);
+    Set(CURLOPT_NOPROGRESS, 0L);
+  }
+
+  Reply Perform(Request request, const std::string& folder, const std::string& name = "", size_t max_size = 0) {
+    // Escaped as a whole, the folder reaches the server as it stands, in one CWD.
+    Set(CURLOPT_URL, (server_ + (folder.empty() ? "" : Escape(folder) + "/") + Escape(name)).c_str());
+    Set(CURLOPT_NOBODY, long{request == Request::kEnterFolder});
+    Set(CURLOPT_DIRLISTONLY, long{request == Request::kListNames});
+    max_size_ = max_size;
+    deadline_ = Clock::now() + timeout_;
+
+    const CURLcode code = RunToEnd();
+    Reply reply = {code, std::exchange(received_, {})};
+    if (interruption_) std::rethrow_exception(std::exchange(interruption_, nullptr));
+    return reply;
+  }
+
+ private:
+  template <typename Value>
+  void Set(CURLoption option, Value value) {
+    ThrowIfFailed({curl_easy_setopt(easy_.get(), option, value)});
+  }
+
+  std::string Escape(const std::string& text) const {
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(easy_.get(), text.c_str(), static_cast<int>(text.size())), curl_free);
+    if (!escaped) throw std::bad_alloc();
+    return escaped.get();
+  }
+
+  // curl_easy_perform would report to OnProgress only once a second while the server is silent.
+  CURLcode RunToEnd() {
+    curl_multi_add_handle(multi_.get(), easy_.get());
+    int running = 0;
+    while (curl_multi_perform(multi_.get(), &running) == CURLM_OK && running > 0) {
+      curl_multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    int queued = 0;
+    const CURLMsg* done = curl_multi_info_read(multi_.get(), &queued);
+    const CURLcode code = done ? done->data.result : CURLE_FAILED_INIT;
+    curl_multi_remove_handle(multi_.get(), easy_.get());
+    return code;
+  }
+
+  static size_t OnData(char* bytes, size_t /*one*/, size_t count, void* session) {
+    Session& self = *static_cast<Session*>(session);
+    if (self.received_.size() + count > self.max_size_) return CURL_WRITEFUNC_ERROR;
+    self.received_.append(bytes, count);
+    self.deadline_ = Clock::now() + self.timeout_;
+    return count;
+  }
+
+  // A result other than 0 ends the request. No exception may pass through libcurl.
+  static int OnProgress(void* session, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    Session& self = *static_cast<Session*>(session);
+    const Clock::time_point start = Clock::now();
+    if (self.interruption_ || start > self.deadline_) return 1;
+    try {
+      self.on_wait_();
+    } catch (...) {
+      self.interruption_ = std::current_exception();
+      return 1;
+    }
+    self.deadline_ += Clock::now() - start;  // Time spent in a dialog of the caller is not the server's.
+    return 0;
+  }
+
+  std::string server_;
+  std::chrono::milliseconds timeout_;
+  std::function<void()> on_wait_;
+  size_t max_size_ = 0;
+  Clock::time_point deadline_;
+  std::string received_;
+  std::exception_ptr interruption_;
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
+};
+
+FtpConnection::FtpConnection(const FtpAccount& account, std::chrono::milliseconds timeout,
+                             std::function<void()> on_wait)
+    : session_(std::make_unique<Session>(account, timeout, std::move(on_wait))) {
+  ThrowIfFailed(session_->Perform(Request::kEnterFolder, current_folder_));
+}
+
+FtpConnection::~FtpConnection() = default;
+
+bool FtpConnection::FtpChangeDirectory(std::string path) {
+  if (path.empty()) return false;
+  if (!path.ends_with('/')) path += '/';
+  const Reply reply = session_->Perform(Request::kEnterFolder, path);
+  if (reply.code == CURLE_REMOTE_ACCESS_DENIED) return false;
+  ThrowIfFailed(reply);
+  current_folder_ = std::move(path);
+  return true;
+}
+
+std::optional<std::string> FtpConnection::FindFile(const std::string& name) {
+  const Reply reply = session_->Perform(Request::kListNames, current_folder_, "", kMaxListingSize);
+  // Some servers answer "550 No files found" for an empty folder.
+  if (reply.code == CURLE_REMOTE_FILE_NOT_FOUND) return std::nullopt;
+  ThrowIfFailed(reply);
+
+  std::optional<std::string> found;
+  std::istringstream lines(reply.bytes);
+  for (std::string line; found != name && std::getline(lines, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    if (FoldCase(line) == FoldCase(name)) found = line;
+  }
+  return found;
+}
+
+std::string FtpConnection::Download(const std::string& name, size_t max_size) {
+  Reply reply = session_->Perform(Request::kRetrieve, current_folder_, name, max_size);
+  ThrowIfFailed(reply);
+  return std::move(reply.bytes);
+}
+
+}  // namespace platform

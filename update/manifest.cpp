@@ -1,0 +1,99 @@
+#include "update/manifest.h"
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/settings.h"
+
+namespace update {
+namespace {
+
+constexpr char kFilesSection[] = "UpGrade";
+constexpr char kVersionKey[] = "Version";
+constexpr char kSignatureSection[] = "Signature";
+constexpr char kSignatureKey[] = "Ed25519";
+constexpr char kSeparator = '\\';
+constexpr std::ptrdiff_t kMaxPathCharacters = 254;
+
+// Both sections keep an entry's part under this key.
+std::string FileKey(size_t number) { return "File" + std::to_string(number); }
+
+std::string TrimAtNull(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  text.erase(0, text.find_first_not_of(' '));
+  return text.substr(0, text.find('\0'));
+}
+
+bool IsForbidden(unsigned char byte) { return byte < ' ' || byte == '/' || byte == ':' || byte == '"'; }
+
+bool StartsCharacter(unsigned char byte) { return (byte & 0b1100'0000) != 0b1000'0000; }
+
+// Digits without leading zeros compare as numbers, however long, by their count first.
+std::pair<size_t, std::string_view> LeadingNumber(std::string_view text) {
+  text = text.substr(0, text.find_first_not_of("0123456789"));
+  while (text.starts_with('0')) text.remove_prefix(1);
+  return {text.size(), text};
+}
+
+}  // namespace
+
+std::string ManifestEntry::FolderPart() const {
+  const size_t separator = path.rfind(kSeparator);
+  return separator == std::string::npos ? "" : path.substr(0, separator);
+}
+
+std::string ManifestEntry::FileName() const { return path.substr(path.rfind(kSeparator) + 1); }
+
+UpdateManifest ReadManifest(const std::filesystem::path& file) {
+  const platform::Settings ini(file);
+  UpdateManifest manifest = {.version = ini.Read(kFilesSection, kVersionKey, "1"),
+                             .signature = ini.Read(kSignatureSection, kSignatureKey)};
+  for (size_t number = 1; number <= kMaxManifestFiles; ++number) {
+    const std::string path = TrimAtNull(ini.Read(kFilesSection, FileKey(number)));
+    if (!path.empty()) manifest.files.push_back({path, ini.Read(kSignatureSection, FileKey(number))});
+  }
+  return manifest;
+}
+
+void WriteManifest(const UpdateManifest& manifest, const std::filesystem::path& file) {
+  std::ostringstream text;
+  const auto write_entries = [&](std::string ManifestEntry::*part) {
+    size_t number = 0;
+    for (const ManifestEntry& entry : manifest.files) text << FileKey(++number) << '=' << entry.*part << '\n';
+  };
+  text << '[' << kFilesSection << "]\n" << kVersionKey << '=' << manifest.version << '\n';
+  write_entries(&ManifestEntry::path);
+  text << "\n[" << kSignatureSection << "]\n" << kSignatureKey << '=' << manifest.signature << '\n';
+  write_entries(&ManifestEntry::sha256);
+  platform::ReplaceFile(file, text.str(), platform::kReadableByAll);
+}
+
+std::string SignedText(const UpdateManifest& manifest) {
+  // No value that is read from an INI file holds a line break, so no two manifests share a text.
+  std::string text = "Sollimark update\n" + manifest.version + '\n';
+  for (const ManifestEntry& entry : manifest.files) text += entry.sha256 + '\n' + entry.path + '\n';
+  return text;
+}
+
+bool IsSafeEntry(const std::string& path) {
+  if (std::ranges::any_of(path, IsForbidden) || path != TrimAtNull(path)) return false;
+  if (std::ranges::count_if(path, StartsCharacter) > kMaxPathCharacters) return false;
+  std::istringstream levels(path + kSeparator);
+  for (std::string level; std::getline(levels, level, kSeparator);) {
+    if (level.empty() || level == "." || level == "..") return false;
+  }
+  return true;
+}
+
+std::string WithSlashes(std::string path) {
+  std::ranges::replace(path, kSeparator, '/');
+  return path;
+}
+
+bool IsNewerVersion(std::string_view version, std::string_view other) {
+  return LeadingNumber(version) > LeadingNumber(other);
+}
+
+}  // namespace update

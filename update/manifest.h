@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace update {
+
+inline constexpr char kManifestName[] = "Version.ini";
+inline constexpr size_t kMaxManifestFiles = 100;
+inline constexpr size_t kMaxFileSize = 512 << 20;
+
+struct ManifestEntry {
+  std::string path;  // Below the server's update folder, with "\" between its levels.
+  std::string sha256;
+
+  // The text before the last "\", empty when there is none, and the text after it.
+  std::string FolderPart() const;
+  std::string FileName() const;
+};
+
+// What an update delivers. The section "UpGrade" of its file holds version and paths, "Signature" the rest.
+struct UpdateManifest {
+  std::string version;
+  std::vector<ManifestEntry> files;
+  std::string signature;
+};
+
+// Reads the file as it is, trusting nothing in it yet. A missing version is "1"; gaps between the entries are skipped.
+UpdateManifest ReadManifest(const std::filesystem::path& file);
+
+// Replaces the file in one step. Throws platform::FileError.
+void WriteManifest(const UpdateManifest& manifest, const std::filesystem::path& file);
+
+// What the signature vouches for: the version, and each file's digest and path in their order.
+std::string SignedText(const UpdateManifest& manifest);
+
+// Whether an entry with this path stays inside its folder, carries no FTP command and is read back unchanged.
+bool IsSafeEntry(const std::string& path);
+
+// The path with "/" in place of "\".
+std::string WithSlashes(std::string path);
+
+// Whether the first version is the later one. A version is the number of its leading digits, 0 when it has none.
+bool IsNewerVersion(std::string_view version, std::string_view other);
+
+}  // namespace update

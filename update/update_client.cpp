@@ -1,0 +1,224 @@
+#include "update/update_client.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/ftp/ftp_connection.h"
+#include "platform/letter_case.h"
+#include "update/hand_over.h"
+#include "update/manifest.h"
+#include "update/signature.h"
+#include "update/update_settings.h"
+
+namespace update {
+namespace {
+
+namespace fs = std::filesystem;
+using Icon = UpdateView::Icon;
+using platform::FtpConnection;
+using platform::FtpError;
+
+constexpr char kUpdateFailed[] = "업데이트 도중 오류가 발생하였습니다";
+constexpr size_t kMaxManifestSize = 256 << 10;
+
+// Thrown through a run when the user has ended the program.
+struct Abandoned {};
+
+// Thrown when a step cannot go on and has a plain message of its own for that.
+struct Refusal {
+  std::string message;
+};
+
+class Hourglass {
+ public:
+  explicit Hourglass(UpdateView& view) : view_(view) { view_.SetHourglass(true); }
+  ~Hourglass() { view_.SetHourglass(false); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+
+ private:
+  UpdateView& view_;
+};
+
+// Creates the folder, or deletes the files directly in it. False when it cannot be created.
+bool PrepareDownloadFolder(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::exists(folder, error)) return fs::create_directory(folder, error);
+  for (const fs::path& entry : platform::ListFolder(folder)) {
+    if (!fs::is_directory(entry, error)) fs::remove(entry, error);
+  }
+  return true;
+}
+
+// Throws platform::FileError.
+void Store(const fs::path& file, const std::string& bytes) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  if (error) throw platform::FileError("폴더를 만들 수 없습니다", file.parent_path(), error);
+  platform::ReplaceFile(file, bytes, platform::kReadableByAll);
+}
+
+bool IsUpdater(const ManifestEntry& entry) { return platform::FoldCase(entry.path) == kUpdaterName; }
+
+class UpdateRun {
+ public:
+  UpdateRun(UpdateView& view, const fs::path& program, ServerFolder folder, std::chrono::milliseconds timeout)
+      : view_(view),
+        program_(program),
+        timeout_(timeout),
+        settings_(program.parent_path()),
+        account_(settings_.Account()),
+        server_folder_(folder == ServerFolder::kTest ? "/2007/test/3" : "/2007/3"),
+        download_folder_(platform::FindIgnoringCase(program.parent_path(), "Update")) {}
+
+  // True when the updater is running. Throws Abandoned.
+  bool Perform() {
+    if (!CheckForUpdate()) return false;
+    if (IsManifestAuthentic() && DownloadUpdateFiles() && AreDownloadsComplete() &&
+        HandOver(LocalPath(*std::ranges::find_if(manifest_.files, IsUpdater)), program_, manifest_.version)) {
+      return true;
+    }
+    view_.ShowMessage(kUpdateFailed, Icon::kCritical);
+    return false;
+  }
+
+ private:
+  // True when the server has a newer version and the user accepted it.
+  bool CheckForUpdate() {
+    try {
+      if (!FetchManifest()) return false;
+    } catch (const Refusal& refusal) {
+      view_.ShowMessage(refusal.message, Icon::kNone);
+      return false;
+    } catch (const std::runtime_error&) {
+      view_.ShowMessage(kUpdateFailed, Icon::kCritical);
+      return false;
+    }
+    if (!IsNewerVersion(manifest_.version, settings_.InstalledVersion())) {
+      view_.ShowUpToDate();
+      return false;
+    }
+    return view_.Ask("최근 업데이트 파일이 존재합니다 업데이트를 진행하시겠습니까?");
+  }
+
+  // False for a program folder that cannot take an update, which is not worth a message at every start.
+  bool FetchManifest() {
+    const Hourglass hourglass(view_);
+    FtpConnection server = Connect("FTP 연결 실패");
+    if (!PrepareDownloadFolder(download_folder_)) return false;
+    server.FtpChangeDirectory(server_folder_);
+    const std::optional<std::string> name = server.FindFile(kManifestName);
+    if (!name) throw Refusal{"업데이트 파일이 존재하지 않습니다"};
+    Store(download_folder_ / kManifestName, server.Download(*name, kMaxManifestSize));
+    manifest_ = ReadManifest(download_folder_ / kManifestName);
+    return true;
+  }
+
+  bool IsManifestAuthentic() const {
+    return std::ranges::all_of(manifest_.files, IsSafeEntry, &ManifestEntry::path) &&
+           IsSignedBy(SignedText(manifest_), manifest_.signature, settings_.PublicKey());
+  }
+
+  // True when every listed file arrived as it was signed.
+  bool DownloadUpdateFiles() {
+    try {
+      return FetchFiles();
+    } catch (const FtpError&) {
+      // A file that does not arrive has no message but the run's closing one.
+    } catch (const Refusal& refusal) {
+      view_.ShowMessage(refusal.message, Icon::kNone);
+    } catch (const std::runtime_error& error) {
+      view_.ShowMessage(error.what(), Icon::kCritical);
+    }
+    return false;
+  }
+
+  bool FetchFiles() {
+    const Hourglass hourglass(view_);
+    FtpConnection server = Connect("FTP 서버 연결에 실패하였습니다");
+    const int count = static_cast<int>(manifest_.files.size());
+    for (int index = 0; index < count; ++index) {
+      const ManifestEntry& entry = manifest_.files[index];
+      view_.SetUpdateProgress(index, std::max(count - 1, 1));
+      EnterFolder(server, entry.FolderPart());
+      view_.ShowUpdateStatus(entry.FileName() + " 파일을 다운받고 있습니다");
+      ProcessEvents();
+      const std::string bytes = server.Download(entry.FileName(), kMaxFileSize);
+      // Sub-folders outlive the run, so a forged file must never reach one: a later updater might install it.
+      if (Sha256(bytes) != entry.sha256) return false;
+      Store(LocalPath(entry), bytes);
+    }
+    return true;
+  }
+
+  // A refusal is ignored: an account may be confined to the update folder, and a wrong file fails its digest.
+  void EnterFolder(FtpConnection& server, const std::string& folder_part) const {
+    const std::string folder = server_folder_ + "/" + folder_part;
+    if (!server.FtpChangeDirectory(folder) && WithSlashes(folder) != folder) {
+      server.FtpChangeDirectory(WithSlashes(folder));
+    }
+  }
+
+  // The last look, at the disk, with no window message let through between it and the hand-over.
+  bool AreDownloadsComplete() const {
+    try {
+      return std::ranges::any_of(manifest_.files, IsUpdater) &&
+             std::ranges::all_of(manifest_.files, [this](const ManifestEntry& entry) {
+               return Sha256(platform::ReadFile(LocalPath(entry))) == entry.sha256;
+             });
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+
+  FtpConnection Connect(const std::string& failure_message) {
+    ProcessEvents();
+    try {
+      return FtpConnection(account_, timeout_, [this] { ProcessEvents(); });
+    } catch (const FtpError&) {
+      throw Refusal{failure_message};
+    }
+  }
+
+  void ProcessEvents() {
+    if (!view_.ProcessUpdateEvents()) throw Abandoned();
+  }
+
+  fs::path LocalPath(const ManifestEntry& entry) const { return download_folder_ / WithSlashes(entry.path); }
+
+  UpdateView& view_;
+  const fs::path program_;
+  const std::chrono::milliseconds timeout_;
+  const UpdateSettings settings_;
+  const platform::FtpAccount account_;
+  const std::string server_folder_;
+  const fs::path download_folder_;
+  UpdateManifest manifest_;
+};
+
+}  // namespace
+
+UpdateClient::UpdateClient(UpdateView& view, fs::path program, std::chrono::milliseconds timeout)
+    : view_(view), program_(std::move(program)), timeout_(timeout) {}
+
+void UpdateClient::RunUpdate(ServerFolder folder) {
+  if (std::exchange(is_running_, true)) return;
+  view_.SetUpdateProgress(0, 1);
+  view_.ShowUpdateStatus("업데이트 파일을 확인중입니다. 잠시만 기다리세요.....");
+  bool is_handed_over = false;
+  try {
+    is_handed_over = UpdateRun(view_, program_, folder, timeout_).Perform();
+  } catch (const Abandoned&) {
+    // Nobody is left to read a message.
+  }
+  is_running_ = false;
+  if (is_handed_over) {
+    view_.CloseForUpdater();
+  } else {
+    view_.HideUpdateStatus();
+  }
+}
+
+}  // namespace update

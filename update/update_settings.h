@@ -14,8 +14,6 @@ class UpdateSettings {
  public:
   explicit UpdateSettings(const std::filesystem::path& program_folder);
 
-  const std::filesystem::path& file() const { return file_; }
-
   // Whether start-up runs the update.
   bool AutoUpgrade() const;
   void SetAutoUpgrade(bool on);

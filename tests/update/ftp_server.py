@@ -1,0 +1,64 @@
+"""A real FTP server on loopback for the update tests: ftp_server.py FOLDER FAULT FILE.
+
+It serves FOLDER/root to the account "user" with the password "비밀 p@ss:%41", writes its port to FOLDER/port and the
+commands that it receives to FOLDER/commands, and ends with its standard input. FAULT strikes the file named FILE:
+"stall" and "drop" in the middle of it, "deny" before it. With "backslash" it takes "\\" in folders as Windows does.
+"""
+
+import io
+import logging
+import os
+import pathlib
+import sys
+import threading
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+folder = pathlib.Path(sys.argv[1])
+fault, faulty_file = sys.argv[2:]
+
+
+class HalfFile(io.FileIO):
+    def read(self, size):
+        if self.tell() == 0:
+            return super().read(os.path.getsize(self.name) // 2)
+        if fault == "stall":
+            threading.Event().wait()
+        os._exit(0)
+
+
+class Files(AbstractedFS):
+    def ftpnorm(self, path):
+        return super().ftpnorm(path.replace("\\", "/") if fault == "backslash" else path)
+
+    def open(self, path, mode):
+        if os.path.basename(path) != faulty_file:
+            return super().open(path, mode)
+        if fault == "deny":
+            raise PermissionError(13, "Permission denied")
+        return HalfFile(path)
+
+
+class Handler(FTPHandler):
+    abstracted_fs = Files
+    authorizer = DummyAuthorizer()
+    auth_failed_timeout = 0
+    use_sendfile = False
+
+    def pre_process_command(self, line, command, argument):
+        with open(folder / "commands", "a") as commands:
+            print(line, file=commands)
+        super().pre_process_command(line, command, argument)
+
+
+logging.basicConfig(level=logging.ERROR)
+Handler.authorizer.add_user("user", "비밀 p@ss:%41", str(folder / "root"))
+server = FTPServer(("127.0.0.1", 0), Handler)
+threading.Thread(target=server.serve_forever, daemon=True).start()
+(folder / "port.new").write_text(str(server.address[1]))
+(folder / "port.new").rename(folder / "port")
+sys.stdin.read()
+os._exit(0)

@@ -1,0 +1,344 @@
+#include "update/update_client.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "platform/folders.h"
+#include "tests/update/fake_window.h"
+#include "tests/update/ftp_server.h"
+#include "tests/update/keys.h"
+#include "update/manifest.h"
+#include "update/manifest_builder.h"
+#include "update/signature.h"
+#include "update/update_settings.h"
+
+namespace update {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::Pair;
+
+constexpr char kFailed[] = "critical: 업데이트 도중 오류가 발생하였습니다";
+constexpr char kOldVersion[] = "20070101";
+constexpr char kWorkbookName[] = "3급 정답;%41#.xls";
+constexpr char kWorkbook[] = "line ends \r\n and \n stay as they are";
+
+// An installed program with an old updater, and a server folder that holds an update made by the builder.
+class UpdateClientTest : public testing::Test {
+ protected:
+  UpdateClientTest() {
+    test::WriteFile(installed_ / "update.exe", "old updater");
+    Set("UPDATE_VERSION", kOldVersion);
+    Set("FtpHost", "127.0.0.1");
+    Set("FtpUser", test::FtpServer::kUser);
+    Set("FtpPassword", test::FtpServer::kPassword);
+    Set("PublicKey", test::MakeKey(key_));
+    Set("SigningKey", key_);
+    test::WriteFile(published_ / "update.exe", new_updater_);
+    test::WriteFile(published_ / workbook_, kWorkbook);
+    Publish();
+  }
+
+  void Set(const std::string& key, const std::string& value) {
+    platform::Settings(installed_ / "Update.ini").Write("Update", key, value);
+  }
+
+  void Publish() {
+    test::FakeWindow maintainer;
+    maintainer.chosen_folder = published_;
+    BuildManifest(maintainer, installed_);
+    ASSERT_THAT(maintainer.messages, ElementsAre("업데이트 생성파일 완료"));
+  }
+
+  UpdateManifest Published() const { return ReadManifest(published_ / kManifestName); }
+
+  void Serve(const std::string& fault = "", const std::string& faulty_file = "") {
+    server_.emplace(folder_.path(), fault, faulty_file);
+    Set("FtpPort", server_->Port());
+  }
+
+  void Update(ServerFolder server_folder = ServerFolder::kNormal) {
+    if (!server_) Serve();
+    client_.emplace(window_, installed_ / "Sollimark", timeout_);
+    client_->RunUpdate(server_folder);
+    EXPECT_FALSE(window_.has_hourglass);
+    EXPECT_FALSE(client_->is_running());
+  }
+
+  void ExpectHandedOver() {
+    ASSERT_THAT(window_.messages, IsEmpty());
+    ASSERT_TRUE(window_.is_closed);
+    EXPECT_EQ(test::AwaitFile(folder_ / "started"), (installed_ / "Sollimark").string() + "\n");
+    EXPECT_EQ(test::ReadFile(installed_ / "update.exe"), new_updater_);
+    EXPECT_EQ(UpdateSettings(installed_).InstalledVersion(), Published().version);
+  }
+
+  // Runs an update, which must show these messages and start, replace, record and disable nothing.
+  void ExpectNothingInstalled(const testing::Matcher<std::vector<std::string>>& messages) {
+    window_.messages.clear();
+    Update();
+    EXPECT_THAT(window_.messages, messages);
+    EXPECT_FALSE(window_.is_closed || window_.is_up_to_date);
+    EXPECT_EQ(window_.status, "");
+    EXPECT_FALSE(fs::exists(folder_ / "started"));
+    EXPECT_EQ(test::ReadFile(installed_ / "update.exe"), "old updater");
+    EXPECT_EQ(UpdateSettings(installed_).InstalledVersion(), kOldVersion);
+  }
+
+  void ExpectManifestRefused(const UpdateManifest& manifest) {
+    WriteManifest(manifest, published_ / kManifestName);
+    ExpectNothingInstalled(ElementsAre(kFailed));
+    EXPECT_THAT(server_->Commands(), Not(testing::ContainsRegex("RETR [^V]|DELE")));
+  }
+
+  test::ScopedVariable no_password_{"SOLLIMARK_FTP_PASSWORD", std::nullopt};
+  test::TemporaryFolder folder_;
+  fs::path installed_ = folder_ / "채점 program folder";
+  fs::path published_ = folder_ / "root/2007/3";
+  fs::path key_ = folder_ / "key.pem";
+  fs::path workbook_ = fs::path("data/하위 폴더") / kWorkbookName;
+  std::string new_updater_ = test::RecordingScript(folder_ / "started");
+  std::chrono::milliseconds timeout_ = UpdateClient::kDefaultTimeout;
+  test::FakeWindow window_;
+  std::optional<test::FtpServer> server_;
+  std::optional<UpdateClient> client_;
+};
+
+TEST_F(UpdateClientTest, ABuiltManifestGoesAllTheWayToTheStartedUpdater) {
+  test::WriteFile(installed_ / "Update/stale.txt", "");
+  test::WriteFile(installed_ / "Update" / workbook_, "stale");
+  test::WriteFile(published_ / "empty", "");
+  Publish();
+
+  Update();
+
+  ExpectHandedOver();
+  EXPECT_EQ(test::ReadFile(installed_ / "Update" / workbook_), kWorkbook);
+  EXPECT_FALSE(fs::exists(installed_ / "Update/stale.txt"));
+  EXPECT_THAT(platform::ListFolder(installed_), testing::SizeIs(3));  // Update, Update.ini and update.exe.
+  EXPECT_THAT(window_.questions, ElementsAre("최근 업데이트 파일이 존재합니다 업데이트를 진행하시겠습니까?"));
+  EXPECT_EQ(window_.statuses.front(), "업데이트 파일을 확인중입니다. 잠시만 기다리세요.....");
+  EXPECT_THAT(window_.statuses, testing::Contains(kWorkbookName + std::string(" 파일을 다운받고 있습니다")));
+  EXPECT_THAT(window_.progress, ElementsAre(Pair(0, 1), Pair(0, 2), Pair(1, 2), Pair(2, 2)));
+  EXPECT_THAT(server_->Commands(),
+              testing::AllOf(HasSubstr("\nCWD /2007/3/data\\하위 폴더/\n"),
+                             HasSubstr("\nCWD /2007/3/data/하위 폴더/\n"), HasSubstr("\nTYPE I\n"),
+                             testing::ContainsRegex("\n(EPRT|PORT) "), Not(testing::ContainsRegex("\n(EPSV|PASV)"))));
+}
+
+TEST_F(UpdateClientTest, AServerThatTakesBackslashesNeverSeesSlashes) {
+  Serve("backslash");
+  Update();
+
+  ExpectHandedOver();
+  EXPECT_THAT(server_->Commands(), Not(HasSubstr("data/")));
+}
+
+TEST_F(UpdateClientTest, TheTestFolderOneFileAndAnyLetterCaseWork) {
+  published_ = folder_ / "root/2007/test/3";
+  test::WriteFile(published_ / "UPDATE.EXE", new_updater_);
+  Publish();
+  fs::rename(published_ / kManifestName, folder_ / "manifest");
+  fs::copy_file(folder_ / "manifest", published_ / "VERSION.INI");
+  fs::rename(installed_ / "update.exe", installed_ / "Update.exe");
+  fs::create_directory(installed_ / "update");
+
+  Update(ServerFolder::kTest);
+
+  fs::rename(folder_ / "manifest", published_ / kManifestName);
+  ExpectHandedOver();
+  EXPECT_THAT(window_.progress, testing::Each(Pair(0, 1)));
+  EXPECT_THAT(server_->Commands(), Not(HasSubstr("/2007/3")));
+  EXPECT_FALSE(fs::exists(installed_ / "Update") || fs::exists(installed_ / "Update.exe"));
+}
+
+TEST_F(UpdateClientTest, AnAccountConfinedToTheUpdateFolderWorks) {
+  published_ = folder_ / "root";
+  fs::remove_all(published_);
+  test::WriteFile(published_ / "update.exe", new_updater_);
+  Publish();
+
+  Update();
+
+  ExpectHandedOver();
+}
+
+TEST_F(UpdateClientTest, TheSameVersionIsUpToDateWithoutAWord) {
+  Set("UPDATE_VERSION", Published().version);
+
+  Update();
+
+  EXPECT_TRUE(window_.is_up_to_date);
+  EXPECT_EQ(window_.status, "");
+  EXPECT_THAT(window_.questions, IsEmpty());
+  EXPECT_THAT(window_.messages, IsEmpty());
+}
+
+TEST_F(UpdateClientTest, AnsweringNoChangesNothingAndASecondRunIsIgnored) {
+  window_.on_question = [this] {
+    if (window_.questions.size() == 1) client_->RunUpdate(ServerFolder::kNormal);
+    EXPECT_TRUE(client_->is_running());
+    return false;
+  };
+
+  ExpectNothingInstalled(IsEmpty());
+  EXPECT_EQ(window_.questions.size(), 1u);
+}
+
+TEST_F(UpdateClientTest, ARefusedLoginIsAFailedConnectionAndTheEnvironmentCanMendIt) {
+  Set("FtpPassword", "wrong");
+  ExpectNothingInstalled(ElementsAre("FTP 연결 실패"));
+  EXPECT_FALSE(fs::exists(installed_ / "Update"));
+
+  const test::ScopedVariable password("SOLLIMARK_FTP_PASSWORD", test::FtpServer::kPassword);
+  window_.messages.clear();
+  Update();
+  ExpectHandedOver();
+}
+
+TEST_F(UpdateClientTest, AnUnsetHostOrABadPortIsAFailedConnection) {
+  Serve();
+  Set("FtpHost", "");
+  ExpectNothingInstalled(ElementsAre("FTP 연결 실패"));
+  Set("FtpHost", "127.0.0.1");
+  Set("FtpPort", "twenty-one");
+  ExpectNothingInstalled(ElementsAre("FTP 연결 실패"));
+}
+
+TEST_F(UpdateClientTest, AServerThatGoesAwayAfterTheQuestionGetsBothMessages) {
+  window_.on_question = [this] {
+    server_.reset();
+    return true;
+  };
+  ExpectNothingInstalled(ElementsAre("FTP 서버 연결에 실패하였습니다", kFailed));
+}
+
+TEST_F(UpdateClientTest, AMissingManifestIsNotMadeUpForByAnEarlierOne) {
+  fs::create_directory(installed_ / "Update");
+  fs::rename(published_ / kManifestName, installed_ / "Update" / kManifestName);
+  ExpectNothingInstalled(ElementsAre("업데이트 파일이 존재하지 않습니다"));
+}
+
+TEST_F(UpdateClientTest, ABrokenTransferIsAnErrorEvenForTheManifest) {
+  for (const std::string fault : {"deny", "drop", "stall"}) {
+    for (const std::string file : {kManifestName, kWorkbookName}) {
+      SCOPED_TRACE(fault + " " + file);
+      if (fault == "stall") timeout_ = 3s;
+      Serve(fault, file);
+      ExpectNothingInstalled(ElementsAre(kFailed));
+      EXPECT_THAT(server_->Commands(), HasSubstr("RETR " + file));
+    }
+  }
+}
+
+TEST_F(UpdateClientTest, TheWindowLivesThroughAStallAndCanEndTheRun) {
+  Serve("stall", kWorkbookName);
+  int rounds_left = 20;
+  window_.on_events = [&] {
+    return !server_->Commands().ends_with(kWorkbookName + std::string("\n")) || --rounds_left > 0;
+  };
+
+  ExpectNothingInstalled(IsEmpty());
+  EXPECT_EQ(rounds_left, 0);
+}
+
+TEST_F(UpdateClientTest, AnAlteredFileIsNotEvenKept) {
+  test::WriteFile(published_ / workbook_, "forged");
+  ExpectNothingInstalled(ElementsAre(kFailed));
+  EXPECT_FALSE(fs::exists(installed_ / "Update" / workbook_));
+}
+
+TEST_F(UpdateClientTest, AMissingFileIsNotMadeUpForByAStaleOne) {
+  fs::remove(published_ / workbook_);
+  ExpectNothingInstalled(ElementsAre(kFailed));
+  test::WriteFile(installed_ / "Update" / workbook_, "stale");
+  ExpectNothingInstalled(ElementsAre(kFailed));
+}
+
+TEST_F(UpdateClientTest, AFileThatChangesAfterItsDownloadIsCaught) {
+  const fs::path first = installed_ / "Update" / WithSlashes(Published().files.front().path);
+  window_.on_events = [&] {
+    if (fs::exists(first)) test::WriteFile(first, "#!/bin/sh\n");
+    return true;
+  };
+  ExpectNothingInstalled(ElementsAre(kFailed));
+}
+
+TEST_F(UpdateClientTest, TheUpdaterMustBeListedAtTheTop) {
+  fs::rename(published_ / "update.exe", published_ / "data/update.exe");
+  Publish();
+  test::WriteFile(installed_ / "Update/update.exe", new_updater_);
+  ExpectNothingInstalled(ElementsAre(kFailed));
+
+  fs::remove_all(published_ / "data");
+  Publish();
+  ExpectNothingInstalled(ElementsAre(kFailed));
+}
+
+TEST_F(UpdateClientTest, AnAlteredManifestIsRefusedBeforeAnyDownload) {
+  test::MakeKey(folder_ / "other.pem");
+  const std::function<void(UpdateManifest&)> forgeries[] = {
+      [](UpdateManifest& manifest) { manifest.version = "99991231"; },
+      [](UpdateManifest& manifest) { manifest.files[0].sha256 = Sha256("forged"); },
+      [](UpdateManifest& manifest) { manifest.files[0].path += "x"; },
+      [](UpdateManifest& manifest) { manifest.files.pop_back(); },
+      [](UpdateManifest& manifest) { manifest.signature.clear(); },
+      [](UpdateManifest& manifest) { manifest.signature += "00"; },
+      [&](UpdateManifest& manifest) { manifest.signature = Sign(SignedText(manifest), folder_ / "other.pem"); },
+  };
+  const UpdateManifest genuine = Published();
+  for (const auto& forge : forgeries) {
+    UpdateManifest manifest = genuine;
+    forge(manifest);
+    ExpectManifestRefused(manifest);
+  }
+}
+
+TEST_F(UpdateClientTest, WithoutAPublicKeyNothingIsInstalled) {
+  for (const char* key : {"", "not a key"}) {
+    Set("PublicKey", key);
+    ExpectManifestRefused(Published());
+  }
+}
+
+TEST_F(UpdateClientTest, EvenASignedEntryCannotLeaveTheFolderOrCarryCommands) {
+  const UpdateManifest genuine = Published();
+  for (const char* path : {"..\\Sollimark", "../Sollimark", "/tmp/a", "C:\\a", "a\rDELE b", "a\nDELE b"}) {
+    SCOPED_TRACE(path);
+    UpdateManifest manifest = genuine;
+    manifest.files.push_back({path, Sha256("")});
+    manifest.signature = Sign(SignedText(manifest), key_);
+    ExpectManifestRefused(manifest);
+  }
+}
+
+TEST_F(UpdateClientTest, AFolderThatCannotBeCreatedIsNamed) {
+  test::WriteFile(installed_ / "Update/data/하위 폴더", "a file in the way");
+  ExpectNothingInstalled(ElementsAre(testing::StartsWith("critical: 폴더를 만들 수 없습니다"), kFailed));
+}
+
+TEST_F(UpdateClientTest, AnUpdaterThatCannotBeStartedIsTakenBack) {
+  test::WriteFile(published_ / "update.exe", "MZ, a program for another system");
+  Publish();
+  ExpectNothingInstalled(ElementsAre(kFailed));
+}
+
+TEST_F(UpdateClientTest, AnUpdaterThatCannotBeMovedRecordsNothing) {
+  fs::remove(installed_ / "update.exe");
+  fs::create_directory(installed_ / "update.exe");
+
+  Update();
+
+  EXPECT_THAT(window_.messages, ElementsAre(kFailed));
+  EXPECT_FALSE(window_.is_closed);
+  EXPECT_EQ(UpdateSettings(installed_).InstalledVersion(), kOldVersion);
+}
+
+}  // namespace
+}  // namespace update

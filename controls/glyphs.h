@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace controls {
+
+// The 13 by 13 pixel pictures, drawn for a screen of `density` dots to the pixel: twelve of the check box, eight of
+// the option button. The corners of the round ones have the desktop's button-face colour.
+QImage CheckBoxGlyph(int index, qreal density);
+QImage OptionGlyph(int index, qreal density);
+
+}  // namespace controls

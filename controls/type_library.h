@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/hosting/interface/type_library.h"
+
+namespace controls {
+
+// The description of Lumivane and its two classes. Its identifiers are fixed for all builds.
+const platform::TypeLibrary& TypeLibrary();
+
+}  // namespace controls

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+#include <span>
+
+#include "controls/input.h"
+#include "controls/live_object.h"
+#include "platform/hosting/interface/control.h"
+
+namespace controls {
+
+// The base of both controls: it turns what happens to the window into their notifications.
+//
+// An event's handler may destroy the control. Raise and RaiseMouse then return false, and the caller must return
+// without touching a member.
+class UserControl : public QWidget, public platform::Control {
+ public:
+  QWidget& Window() override { return *this; }
+  void Initialize(platform::ControlSite& site) override { site_ = &site; }
+
+ protected:
+  explicit UserControl(QSize size);
+
+  virtual void Resize() = 0;
+  virtual void Show() = 0;
+  virtual void MouseDown(Mouse mouse) = 0;
+  virtual void MouseMove(Mouse mouse) = 0;
+  virtual void MouseUp(Mouse mouse) = 0;
+
+  // The window without its border.
+  virtual QRect SurfaceRect() const { return rect(); }
+
+  // Whether a position lies on the surface. The column and the row just past it count.
+  bool IsInside(QPoint position) const;
+
+  // Where the pointer is now, in pixels of the surface.
+  QPoint PointerPosition() const;
+  Mouse ToMouse(const QMouseEvent& event) const;
+
+  platform::ControlSite& site() const { return *site_; }
+  bool Raise(platform::DispatchId event, std::span<platform::PropertyValue> arguments = {});
+
+  // `mouse.button` takes over what the handler leaves in that argument.
+  bool RaiseMouse(platform::DispatchId event, Mouse& mouse);
+
+  void resizeEvent(QResizeEvent*) override { Resize(); }
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override { MouseDown(ToMouse(*event)); }
+  void mouseMoveEvent(QMouseEvent* event) override { MouseMove(ToMouse(*event)); }
+  void mouseReleaseEvent(QMouseEvent* event) override { MouseUp(ToMouse(*event)); }
+
+ private:
+  platform::ControlSite* site_ = nullptr;
+  LiveObject live_;
+};
+
+}  // namespace controls

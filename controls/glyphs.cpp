@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "controls/ole_color.h"
-
 namespace controls {
 namespace {
 
@@ -69,8 +67,8 @@ constexpr std::array<Glyph, 8> optStates = {{
 
 QImage Holder(qreal density) {
   const int dots = qRound(kGlyphPixels * density);
-  QImage holder(dots, dots, QImage::Format_RGB32);
-  holder.fill(ToColor(OleColor::kButtonFace));
+  QImage holder(dots, dots, QImage::Format_ARGB32_Premultiplied);
+  holder.fill(Qt::transparent);
   return holder;
 }
 
@@ -89,7 +87,8 @@ void FillDisc(QPainter& painter, qreal inset, QRgb color) {
 void DrawRingDots(QPainter& painter, QRgb ring) {
   constexpr int kDots = 12;
   constexpr qreal kRadius = 0.5;
-  painter.setBrush(QColor(ring).lighter(190));
+  constexpr int kLightPercent = 190;
+  painter.setBrush(QColor(ring).lighter(kLightPercent));
   for (int dot = 0; dot < kDots; ++dot) {
     const QLineF spoke = QLineF::fromPolar(kGlyphPixels / 2.0 - kRadius, 360.0 * (dot + 0.5) / kDots);
     painter.drawEllipse(kGlyphRect.center() + spoke.p2(), kRadius, kRadius);

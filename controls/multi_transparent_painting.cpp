@@ -1,6 +1,4 @@
 // MultiTransparent: its layout and painting.
-#include <qdrawutil.h>
-#include <QtMath>
 #include <algorithm>
 #include <array>
 
@@ -41,6 +39,14 @@ int TextFlags(CONST_DTFLAGS format) {
   if (!(format & DT_SINGLELINE)) return flags | (format & DT_WORDBREAK ? Qt::TextWordWrap : 0);
   flags |= format & DT_VCENTER ? Qt::AlignVCenter : format & DT_BOTTOM ? Qt::AlignBottom : Qt::AlignTop;
   return flags | Qt::TextSingleLine;
+}
+
+// A line of one pixel just inside `box`.
+void DrawEdge(QPainter& painter, const QRect& box, const QBrush& top_left, const QBrush& bottom_right) {
+  painter.fillRect(QRect(box.topLeft(), box.topRight()), top_left);
+  painter.fillRect(QRect(box.topLeft(), box.bottomLeft()), top_left);
+  painter.fillRect(QRect(box.bottomLeft(), box.bottomRight()), bottom_right);
+  painter.fillRect(QRect(box.topRight(), box.bottomRight()), bottom_right);
 }
 
 QImage OverColor(const QImage& ink, const QColor& back) {
@@ -113,7 +119,10 @@ void MultiTransparent::BlitCheckState(QPainter& painter, int index) const {
 }
 
 void MultiTransparent::BlitOptionState(QPainter& painter, int index) const {
-  painter.drawImage(QPoint(), OptionGlyph(index, devicePixelRatio()));
+  const QImage glyph = OptionGlyph(index, devicePixelRatio());
+  // The corners have the button-face colour. Where that is the back colour too, painting it would only leave a fringe.
+  const QColor corners = ToColor(OleColor::kButtonFace);
+  painter.drawImage(QPoint(), corners == ToColor(back_color_) ? glyph : OverColor(glyph, corners));
 }
 
 void MultiTransparent::DrawCaption(QPainter& painter) const {
@@ -126,9 +135,10 @@ void MultiTransparent::DrawCaption(QPainter& painter) const {
 void MultiTransparent::DrawBorder(QPainter& painter) const {
   if (border_style_ == BorderStyle::None) return;
   if (appearance_ == Appearance::Flat) {
-    qDrawPlainRect(&painter, rect(), Qt::black);
+    DrawEdge(painter, rect(), Qt::black, Qt::black);
   } else {
-    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+    DrawEdge(painter, rect(), palette().dark(), palette().light());
+    DrawEdge(painter, rect().adjusted(1, 1, -1, -1), palette().shadow(), palette().midlight());
   }
 }
 

@@ -85,65 +85,10 @@ MultiTransparent::Kind MultiTransparent::DefaultKind() const {
   return site().DisplayName().contains("Opt", Qt::CaseInsensitive) ? Kind::OptionButton : Kind::CheckBox;
 }
 
-void MultiTransparent::SetIcono(QImage picture) {
-  Pict_Img = std::move(picture);
-  Changed("Picture");
-}
-
-void MultiTransparent::SetTransparent(bool transparent) {
-  transparent_ = transparent;
-  Changed("Transparent");
-}
-
-void MultiTransparent::SetTama_Icono(e_Tama_Imagen size) {
-  icon_size_ = size;
-  Changed("Tama_Icono");
-}
-
-void MultiTransparent::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  Changed("Enabled");
-}
-
 void MultiTransparent::SetTipoControl(Kind kind) {
   kind_ = kind;
   LayoutTextRect();
   Changed("TipoControl");
-}
-
-void MultiTransparent::SetBackColor(OleColor color) {
-  back_color_ = color;
-  Changed("BackColor");
-}
-
-void MultiTransparent::SetForeColor(OleColor color) {
-  fore_color_ = color;
-  Changed("ForeColor");
-}
-
-void MultiTransparent::SetAppareance(Appearance appearance) {
-  appearance_ = appearance;
-  Changed("Appearance");
-}
-
-void MultiTransparent::SetBorderStyle(controls::BorderStyle style) {
-  border_style_ = style;
-  Changed("BorderStyle");
-}
-
-void MultiTransparent::SetFont(FontObject font) {
-  font_ = std::move(font);
-  Changed("Font");
-}
-
-void MultiTransparent::SetTextAlignment(CONST_DTFLAGS flags) {
-  text_alignment_ = flags;
-  Changed("TextAlignment");
-}
-
-void MultiTransparent::SetCaption(QString caption) {
-  caption_ = std::move(caption);
-  Changed("Caption");
 }
 
 int16_t MultiTransparent::Value() const {

@@ -41,32 +41,32 @@ class MultiTransparent final : public UserControl {
   void DrawControl();
 
   QImage Icono() const { return Pict_Img; }
-  void SetIcono(QImage picture);
+  void SetIcono(QImage picture) { Put("Picture", Pict_Img, picture); }
   bool Transparent() const { return transparent_; }
-  void SetTransparent(bool transparent);
+  void SetTransparent(bool transparent) { Put("Transparent", transparent_, transparent); }
   e_Tama_Imagen Tama_Icono() const { return icon_size_; }
-  void SetTama_Icono(e_Tama_Imagen size);
+  void SetTama_Icono(e_Tama_Imagen size) { Put("Tama_Icono", icon_size_, size); }
 
   // Only the control's own value: the window stays enabled, so the mouse events go on.
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
+  void SetEnabled(bool enabled) { Put("Enabled", enabled_, enabled); }
 
   controls::TipoControl TipoControl() const { return kind_; }
   void SetTipoControl(controls::TipoControl kind);
   OleColor BackColor() const { return back_color_; }
-  void SetBackColor(OleColor color);
+  void SetBackColor(OleColor color) { Put("BackColor", back_color_, color); }
   OleColor ForeColor() const { return fore_color_; }
-  void SetForeColor(OleColor color);
+  void SetForeColor(OleColor color) { Put("ForeColor", fore_color_, color); }
   Appearance Appareance() const { return appearance_; }
-  void SetAppareance(Appearance appearance);
+  void SetAppareance(Appearance appearance) { Put("Appearance", appearance_, appearance); }
   controls::BorderStyle BorderStyle() const { return border_style_; }
-  void SetBorderStyle(controls::BorderStyle style);
+  void SetBorderStyle(controls::BorderStyle style) { Put("BorderStyle", border_style_, style); }
   platform::FontObject Font() const { return font_; }
-  void SetFont(platform::FontObject font);
+  void SetFont(platform::FontObject font) { Put("Font", font_, font); }
   CONST_DTFLAGS TextAlignment() const { return text_alignment_; }
-  void SetTextAlignment(CONST_DTFLAGS flags);
+  void SetTextAlignment(CONST_DTFLAGS flags) { Put("TextAlignment", text_alignment_, flags); }
   QString Caption() const { return caption_; }
-  void SetCaption(QString caption);
+  void SetCaption(QString caption) { Put("Caption", caption_, caption); }
 
   // A check box's chkValues, an option button's -1 or 0. The labels read 0 and ignore a new value.
   int16_t Value() const;
@@ -86,6 +86,12 @@ class MultiTransparent final : public UserControl {
   void focusInEvent(QFocusEvent*) override { DrawControl(); }
   void focusOutEvent(QFocusEvent*) override { DrawControl(); }
   void paintEvent(QPaintEvent* event) override;
+
+  template <typename T>
+  void Put(const QString& property, T& member, const T& value) {
+    member = value;
+    Changed(property);
+  }
 
   bool HasGlyph() const { return kind_ == Kind::CheckBox || kind_ == Kind::OptionButton; }
   Kind DefaultKind() const;

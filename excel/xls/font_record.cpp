@@ -13,9 +13,6 @@ constexpr uint32_t kFirstPaletteColor = 8;
 
 constexpr size_t kMissingFontNumber = 4;
 constexpr uint16_t kItalic = 0x0002;
-constexpr uint16_t kNormalWeight = 400;
-constexpr uint16_t kSemiBoldWeight = 600;
-constexpr uint16_t kBoldWeight = 700;
 constexpr uint8_t kModernFamily = 3;
 constexpr uint8_t kHangulCharset = 129;
 

@@ -15,6 +15,11 @@ inline constexpr uint16_t kSystemForeground = 0x40;
 inline constexpr uint16_t kSystemBackground = 0x41;
 inline constexpr uint16_t kAutomaticFontColor = 0x7FFF;
 
+inline constexpr uint16_t kNormalWeight = 400;
+// From this weight on a font counts as bold.
+inline constexpr uint16_t kSemiBoldWeight = 600;
+inline constexpr uint16_t kBoldWeight = 700;
+
 // Every system colour is automatic.
 model::ColorIndex DecodeColor(uint32_t number);
 // `automatic` is the number that stands for the automatic colour in this place.

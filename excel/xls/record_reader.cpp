@@ -5,11 +5,10 @@
 
 #include "excel/model/error.h"
 #include "excel/model/text.h"
+#include "excel/xls/string_layout.h"
 
 namespace excel::xls {
 namespace {
-
-constexpr uint8_t kWideCharacters = 0x01;
 
 // Removes the first record from the stream and gives its data.
 ByteView TakeRecordData(ByteView& stream) {

@@ -7,11 +7,12 @@
 
 #include "excel/model/drawing.h"
 #include "excel/model/formula.h"
+#include "excel/model/gradient.h"
 #include "excel/model/style.h"
 #include "excel/model/value.h"
 
 // What is left unsaid is as a current Excel makes a new chart. Enumerations with explicit values have those of the
-// file format or, where it has none, those of the object model.
+// file format.
 namespace excel::model {
 
 inline const Font kChartFont = {.name = "맑은 고딕", .size = 10};
@@ -33,46 +34,6 @@ enum class Outline : uint8_t {
   kAutomatic
 };
 
-enum class GradientPreset {
-  // Colours of the user's own choice.
-  kCustom = -2,
-  kEarlySunset = 1,
-  kLateSunset,
-  kNightfall,
-  kDaybreak,
-  kHorizon,
-  kDesert,
-  kOcean,
-  kCalmWater,
-  kFire,
-  kFog,
-  kMoss,
-  kPeacock,
-  kWheat,
-  kParchment,
-  kMahogany,
-  kRainbow,
-  kRainbowII,
-  kGold,
-  kGoldII,
-  kBrass,
-  kChrome,
-  kChromeII,
-  kSilver,
-  kSapphire
-};
-
-enum class GradientStyle { kHorizontal = 1, kVertical, kDiagonalUp, kDiagonalDown, kFromCorner, kFromCenter = 7 };
-
-struct Gradient {
-  GradientPreset preset = GradientPreset::kEarlySunset;
-  GradientStyle style = GradientStyle::kHorizontal;
-  // 1 to 4; 1 or 2 from the centre.
-  int variant = 1;
-
-  bool operator==(const Gradient&) const = default;
-};
-
 // The border and the fill of a part of a chart.
 struct Frame {
   Outline border = Outline::kNone;
@@ -84,13 +45,15 @@ struct Frame {
 };
 
 // A text is turned by -90 to 90 degrees, anticlockwise, or its letters stand upright one beneath the other.
+inline constexpr int kRightAngle = 90;
 inline constexpr int kStackedLetters = 255;
 
 struct Title {
   // A chart's title without a text shows the name of the only series.
   std::string text;
   Font font = kChartFont;
-  int rotation = 0;
+  // Where empty, the title runs along its axis.
+  std::optional<int> rotation;
   Frame frame;
   // Where some characters have fonts of their own.
   std::vector<FontRun> runs;
@@ -168,6 +131,7 @@ struct ChartType {
     return kind == ChartKind::kPie || kind == ChartKind::kDoughnut || kind == ChartKind::kPieOfPie ||
            kind == ChartKind::kBarOfPie;
   }
+  bool HasWalls() const { return three_d && !IsRound() && kind != ChartKind::kBubble; }
   bool operator==(const ChartType&) const = default;
 };
 

@@ -14,9 +14,16 @@ namespace excel {
 
 class DefinedName {
  public:
+  // `index` is its place among the workbook's names, from 0.
+  DefinedName(std::weak_ptr<Document> document, size_t index) : document_(std::move(document)), index_(index) {}
+
   // With its sheet in front ("Sheet1!Print_Area") where it belongs to one.
   std::string Name() const;
   std::string RefersToR1C1() const;
+
+ private:
+  std::weak_ptr<Document> document_;
+  size_t index_;
 };
 
 // An instance that holds at most one workbook, and never writes it back. The objects that it hands out are cheap to
@@ -52,6 +59,9 @@ class Application {
   DefinedName Names(std::string_view name) const;
 
  private:
+  model::Book& OpenBook() const { return OpenDocument(document_).book; }
+  SheetLink LinkTo(const model::Sheet& sheet) const { return {document_, sheet.id}; }
+
   LocalTime now_;
   std::shared_ptr<Document> document_;
 };

@@ -16,6 +16,9 @@ inline constexpr int kCellValueRule = 1;
 inline constexpr int kBetween = 1;
 inline constexpr int kNotBetween = 2;
 
+inline constexpr int kContinuous = 1;
+inline constexpr int kThin = 2;
+
 enum class BorderIndex {
   kDiagonalDown = 5,
   kDiagonalUp,

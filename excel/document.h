@@ -16,16 +16,19 @@ struct Document {
   std::optional<size_t> active_chart;
 };
 
+// Throws once the workbook is closed.
+inline Document& OpenDocument(const std::weak_ptr<Document>& document) {
+  const std::shared_ptr<Document> open = document.lock();
+  if (!open) throw Error("통합 문서가 닫혀 있습니다");
+  return *open;
+}
+
 // How the objects of the object model reach their sheet. They may outlive it: then every call on them throws.
 class SheetLink {
  public:
   SheetLink(std::weak_ptr<Document> document, model::SheetId sheet) : document_(std::move(document)), sheet_(sheet) {}
 
-  Document& document() const {
-    const std::shared_ptr<Document> document = document_.lock();
-    if (!document) throw Error("통합 문서가 닫혀 있습니다");
-    return *document;
-  }
+  Document& document() const { return OpenDocument(document_); }
   model::Book& book() const { return document().book; }
   model::Sheet& sheet() const {
     model::Sheet* sheet = book().FindSheet(sheet_);

@@ -1,5 +1,6 @@
 #include "excel/font.h"
 
+#include "excel/color_index.h"
 #include "excel/constants.h"
 #include "excel/model/text.h"
 
@@ -21,8 +22,6 @@ int UnderlineConstant(model::Underline underline) {
   }
   return kNone;
 }
-
-int ColorIndexConstant(model::ColorIndex color) { return color == model::kAutomaticColor ? kAutomatic : color; }
 
 int BlueGreenRed(model::ColorIndex color, const model::Palette& palette) {
   const uint32_t rgb = color == model::kAutomaticColor ? 0 : palette.at(color - 1);

@@ -32,6 +32,10 @@ class Sheet {
   Worksheet AsWorksheet() const;
   Chart AsChart() const;
 
+  // What the sheet and its workbook hold, for drawing it.
+  const model::Sheet& Contents() const { return link_.sheet(); }
+  const model::Book& Workbook() const { return link_.book(); }
+
  protected:
   SheetLink link_;
 };

@@ -34,6 +34,8 @@ struct Area {
   bool operator==(const Area&) const = default;
 };
 
+inline constexpr Area kWholeSheet = {{0, 0}, {kRowCount - 1, kColumnCount - 1}};
+
 // Read "B7", and "B7" or "B7:D9". Any other text, or a cell outside the sheet, throws.
 CellAddress ParseCellAddress(std::string_view text);
 Area ParseArea(std::string_view text);

@@ -71,12 +71,7 @@ void KeepPlacements(const Book& book, Sheet& sheet, Resize resize) {
   const Grid before(book, sheet);
   resize();
   const Grid after(book, sheet);
-  for (ChartObject& object : sheet.chart_objects) {
-    if (follows_cells(object)) continue;
-    const Box old = before.BoxOf(object.anchor);
-    const Box corner = object.placement == Placement::kMove ? after.BoxOf(object.anchor) : old;
-    object.anchor = after.AnchorOf({corner.left, corner.top, old.width, old.height});
-  }
+  for (ChartObject& object : sheet.chart_objects) KeepPlacement(object, before.BoxOf(object.anchor), after);
 }
 
 // Distances are sums of many fractions; callers compare them with exact bounds.
@@ -173,6 +168,12 @@ GridPoint Grid::PointAt(double left, double top) const {
   const Ruler::Place column = columns_.PlaceAt(left);
   const Ruler::Place row = rows_.PlaceAt(top);
   return {{row.index, column.index}, column.fraction, row.fraction};
+}
+
+void KeepPlacement(ChartObject& object, const Box& old, const Grid& grid) {
+  if (object.placement == Placement::kMoveAndSize) return;
+  const Box corner = object.placement == Placement::kMove ? grid.BoxOf(object.anchor) : old;
+  object.anchor = grid.AnchorOf({corner.left, corner.top, old.width, old.height});
 }
 
 }  // namespace excel::model

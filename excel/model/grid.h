@@ -74,4 +74,7 @@ class Grid {
   Ruler rows_;
 };
 
+// Gives a chart whose anchor has followed its cells what its placement keeps of the box that it had before.
+void KeepPlacement(ChartObject& object, const Box& old, const Grid& grid);
+
 }  // namespace excel::model

@@ -24,7 +24,8 @@ std::string DefinedName::Name() const {
   const model::Book& book = OpenDocument(document_).book;
   const model::DefinedName& name = book.names[index_];
   if (!name.scope) return name.name;
-  return formula::QuotedSheetName(SheetLink(document_, *name.scope).sheet().name) + "!" + name.name;
+  const model::Formula mention = {{std::make_shared<const model::Name>(model::Name{name.name, name.scope})}};
+  return formula::Print(mention, {book}, formula::Notation::kA1);
 }
 
 std::string DefinedName::RefersToR1C1() const {

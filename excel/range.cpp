@@ -27,7 +27,8 @@ constexpr int kTop = -4160;
 constexpr int kBottom = -4107;
 
 // In the order of the model's enumerations.
-constexpr std::array kHorizontalAlignments = {kGeneral, kLeft, kCenter, kRight, kFill, kJustify, kCenterAcrossSelection, kDistributed};
+constexpr std::array kHorizontalAlignments = {
+    kGeneral, kLeft, kCenter, kRight, kFill, kJustify, kCenterAcrossSelection, kDistributed};
 constexpr std::array kVerticalAlignments = {kTop, kCenter, kBottom, kJustify, kDistributed};
 
 template <typename Items>
@@ -70,7 +71,8 @@ int Interior::ColorIndex() const {
 }
 
 void Interior::SetColorIndex(int color) const {
-  const model::Fill fill = color == kNone || color == 0 ? model::Fill{} : model::Fill{model::Fill::kSolid, StoredColor(color)};
+  const model::Fill fill =
+      color == kNone || color == 0 ? model::Fill{} : model::Fill{model::Fill::kSolid, StoredColor(color)};
   link_.book().Restyle(link_.sheet(), area_, [&](model::CellStyle& style) { style.fill = fill; });
 }
 
@@ -122,9 +124,13 @@ int Range::HorizontalAlignment() const {
 }
 
 void Range::SetHorizontalAlignment(int alignment) const {
-  const auto place = alignment > 0 ? alignment - 1 : std::ranges::find(kHorizontalAlignments, alignment) - kHorizontalAlignments.begin();
+  const auto place = alignment > 0
+                         ? alignment - 1
+                         : std::ranges::find(kHorizontalAlignments, alignment) - kHorizontalAlignments.begin();
   if (place >= std::ssize(kHorizontalAlignments)) throw Error("가로 맞춤 값이 올바르지 않습니다");
-  link_.book().Restyle(link_.sheet(), area_, [&](model::CellStyle& style) { style.horizontal = static_cast<model::HorizontalAlignment>(place); });
+  link_.book().Restyle(link_.sheet(), area_, [&](model::CellStyle& style) {
+    style.horizontal = static_cast<model::HorizontalAlignment>(place);
+  });
 }
 
 int Range::VerticalAlignment() const {

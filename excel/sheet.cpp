@@ -54,7 +54,8 @@ void Sheet::SetName(std::string name) const {
 
 int Sheet::Index() const {
   auto& sheets = link_.book().sheets;
-  return 1 + static_cast<int>(std::distance(sheets.begin(), std::ranges::find(sheets, link_.sheet().id, &model::Sheet::id)));
+  return 1 + static_cast<int>(
+                 std::distance(sheets.begin(), std::ranges::find(sheets, link_.sheet().id, &model::Sheet::id)));
 }
 
 int Sheet::Type() const { return kTypes.at(static_cast<size_t>(link_.sheet().kind)); }

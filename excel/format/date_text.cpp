@@ -25,8 +25,11 @@ constexpr int kBuddhistYearOffset = 543;
 constexpr size_t kShortName = 3;
 constexpr size_t kInitial = 5;
 
-constexpr std::array<std::string_view, 12> kMonths = {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"};
-constexpr std::array<std::string_view, 7> kWeekdays = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 12> kMonths = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
+constexpr std::array<std::string_view, 7> kWeekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
 constexpr std::array<std::string_view, 7> kKoreanWeekdays = {"일", "월", "화", "수", "목", "금", "토"};
 constexpr std::array<std::string_view, 7> kJapaneseWeekdays = {"日", "月", "火", "水", "木", "金", "土"};
 
@@ -89,7 +92,9 @@ class MomentWriter {
     const bool full = letters != kShortName && letters != kInitial;
     if (section_.language == Language::kKorean) return std::to_string(date_.month) + (full ? "월" : "");
     if (section_.language == Language::kJapanese) return std::to_string(date_.month) + (full ? "月" : "");
-    return std::string(kMonths[date_.month - 1].substr(0, full ? std::string::npos : letters == kInitial ? 1 : kShortName));
+    return std::string(kMonths[date_.month - 1].substr(0, full                  ? std::string::npos
+                                                          : letters == kInitial ? 1
+                                                                                : kShortName));
   }
 
   std::string WeekdayName(size_t letters, Language language) const {

@@ -35,7 +35,7 @@ Decimal Decimal::Rounded(int decimals) const {
   if (kept >= 0 && digits_[kept] >= '5') {
     digits.resize(digits.find_last_not_of('9') + 1);
     if (digits.empty()) {
-      digits = "0";
+      digits += '0';
       ++rounded.point_;
     }
     ++digits.back();

@@ -22,10 +22,10 @@ constexpr std::string_view kSystemDate = "[$-412]yyyy년 m월 d일 dddd";
 constexpr std::string_view kSystemTime = "[$-412]AM/PM h:mm:ss";
 
 constexpr std::pair<std::string_view, Kind> kWords[] = {
-    {"0", Kind::kDigit},        {"#", Kind::kDigit},         {"?", Kind::kDigit},        {",", Kind::kComma},
-    {".", Kind::kPoint},        {"%", Kind::kPercent},       {"/", Kind::kSlash},        {"@", Kind::kText},
-    {"E+", Kind::kExponent},    {"E-", Kind::kExponent},     {"GENERAL", Kind::kGeneral}, {"G/표준", Kind::kGeneral},
-    {"AM/PM", Kind::kMeridiem}, {"A/P", Kind::kMeridiem},    {"오전/오후", Kind::kMeridiem}};
+    {"0", Kind::kDigit},        {"#", Kind::kDigit},      {"?", Kind::kDigit},           {",", Kind::kComma},
+    {".", Kind::kPoint},        {"%", Kind::kPercent},    {"/", Kind::kSlash},           {"@", Kind::kText},
+    {"E+", Kind::kExponent},    {"E-", Kind::kExponent},  {"GENERAL", Kind::kGeneral},   {"G/표준", Kind::kGeneral},
+    {"AM/PM", Kind::kMeridiem}, {"A/P", Kind::kMeridiem}, {"오전/오후", Kind::kMeridiem}};
 
 // Letters whose run is one symbol, with the shortest run that counts.
 constexpr std::pair<std::string_view, Kind> kRuns[] = {
@@ -37,9 +37,8 @@ constexpr std::pair<std::string_view, Kind> kElapsed[] = {
 
 // For a word in upper case.
 bool StartsWithWord(std::string_view text, std::string_view word) {
-  return std::ranges::equal(text.substr(0, word.size()), word, [](char a, char b) {
-    return a == b || (a >= 'a' && a <= 'z' && a - 'a' + 'A' == b);
-  });
+  return std::ranges::equal(text.substr(0, word.size()), word,
+                            [](char a, char b) { return a == b || (a >= 'a' && a <= 'z' && a - 'a' + 'A' == b); });
 }
 
 size_t RunLength(std::string_view text, std::string_view letter) {
@@ -63,7 +62,10 @@ Condition ReadCondition(std::string_view text) {
 
 // "412", with a calendar and numerals in its higher digits, or a name such as "ko-KR".
 unsigned ReadLocale(std::string_view text) {
-  for (const auto& [name, locale] : {std::pair{"KO", kKoreanLocale}, {"JA", kJapaneseLocale}, {"X-SYSDATE", kSystemDateLocale}, {"X-SYSTIME", kSystemTimeLocale}}) {
+  for (const auto& [name, locale] : {std::pair{"KO", kKoreanLocale},
+                                     {"JA", kJapaneseLocale},
+                                     {"X-SYSDATE", kSystemDateLocale},
+                                     {"X-SYSTIME", kSystemTimeLocale}}) {
     if (StartsWithWord(text, name)) return locale;
   }
   unsigned locale = 0;

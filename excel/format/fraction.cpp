@@ -30,13 +30,16 @@ struct Layout {
 
 bool IsPlace(const Symbol& symbol) { return symbol.kind == Kind::kDigit; }
 
-bool IsNumeral(const Symbol& symbol) { return symbol.text.size() == 1 && symbol.text[0] >= '0' && symbol.text[0] <= '9'; }
+bool IsNumeral(const Symbol& symbol) {
+  return symbol.text.size() == 1 && symbol.text[0] >= '0' && symbol.text[0] <= '9';
+}
 
 std::optional<Layout> LayoutOf(Symbols symbols) {
   const auto slash = std::ranges::find(symbols, Kind::kSlash, &Symbol::kind);
   if (slash == symbols.end()) return std::nullopt;
   const auto numerator = std::find_if_not(std::reverse_iterator(slash), symbols.rend(), IsPlace).base();
-  const auto tail = std::find_if_not(slash + 1, symbols.end(), [](const Symbol& symbol) { return IsPlace(symbol) || IsNumeral(symbol); });
+  const auto tail = std::find_if_not(slash + 1, symbols.end(),
+                                     [](const Symbol& symbol) { return IsPlace(symbol) || IsNumeral(symbol); });
   if (numerator == slash || tail == slash + 1) return std::nullopt;
   return Layout{{symbols.begin(), numerator}, {numerator, slash}, {slash + 1, tail}, {tail, symbols.end()}};
 }
@@ -60,7 +63,8 @@ Ratio RatioFor(double number, Symbols denominator) {
   const int places = std::min(static_cast<int>(denominator.size()), kMostDenominatorPlaces);
   if (IsPlace(denominator.front())) return Approximate(number, std::pow(10, places));
   double fixed = 0;
-  for (const Symbol& symbol : denominator.first(places)) fixed = fixed * 10 + (IsNumeral(symbol) ? symbol.text[0] - '0' : 0);
+  for (const Symbol& symbol : denominator.first(places))
+    fixed = fixed * 10 + (IsNumeral(symbol) ? symbol.text[0] - '0' : 0);
   fixed = std::max(fixed, 1.0);
   return {std::round(number * fixed), fixed};
 }

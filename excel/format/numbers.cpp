@@ -29,7 +29,7 @@ Halves SplitAt(Symbols symbols, Kind kind) {
 Shown ShowFixed(const Decimal& number, const Halves& point, bool grouped) {
   const Decimal rounded = number.Rounded(CountPlaces(point.after));
   std::string text = FillFromRight(point.before, rounded.IntegerDigits(), grouped);
-  if (point.divider) text += "." + FillFromLeft(point.after, rounded.FractionDigits());
+  if (point.divider) text += point.divider->text + FillFromLeft(point.after, rounded.FractionDigits());
   return {std::move(text), rounded.IsZero()};
 }
 

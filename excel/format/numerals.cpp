@@ -1,6 +1,5 @@
 #include "excel/format/numerals.h"
 
-
 #include <array>
 #include <utility>
 
@@ -46,7 +45,8 @@ std::string SpellDigits(std::string_view text, int numerals) {
 std::string SpellNumber(std::string_view text, int numerals, LeadingOne one) {
   const Numerals* set = Find(numerals);
   const std::string_view whole = text.substr(0, text.find_first_not_of("0123456789"));
-  if (!set || whole.size() > kMostDigits || whole.find_first_not_of('0') == whole.npos) return SpellDigits(text, numerals);
+  if (!set || whole.size() > kMostDigits || whole.find_first_not_of('0') == whole.npos)
+    return SpellDigits(text, numerals);
   std::u32string spelt;
   bool group_has_digit = false;
   for (size_t i = 0; i < whole.size(); ++i) {

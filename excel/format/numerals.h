@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// The numerals of [DBNum1] to [DBNum4]: 한자, 갖은자, full-width digits and 한글. Any other number leaves the text alone.
+// The numerals of [DBNum1] to [DBNum4]: 한자, 갖은자, full-width digits and 한글. Any other number leaves the text
+// alone.
 namespace excel::format {
 
 // Digit for digit: "2005" is "이영영오".

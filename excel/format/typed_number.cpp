@@ -47,7 +47,8 @@ class Scanner {
   std::optional<double> TakeNumber() {
     size_t size = DigitsAt(0);
     if (size == 0 && !rest_.starts_with('.')) return std::nullopt;
-    while (size > 0 && rest_.substr(size).starts_with(',') && DigitsAt(size + 1) >= kGroupSize) size += 1 + DigitsAt(size + 1);
+    while (size > 0 && rest_.substr(size).starts_with(',') && DigitsAt(size + 1) >= kGroupSize)
+      size += 1 + DigitsAt(size + 1);
     const std::string plain = ReplaceAll(rest_.substr(0, size), ",", "").append(rest_.substr(size));
     double number = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), number);
@@ -103,7 +104,8 @@ std::optional<int> TakeDate(Scanner& scanner, DateSystem dates) {
   if (!second) return std::nullopt;
   const std::optional<int> third = scanner.Take({"-", "/", "월"}) ? scanner.TakeField() : std::nullopt;
   scanner.Take({"일"});
-  CalendarDate date = third >= kFirstYear ? CalendarDate{*third, *first, *second} : CalendarDate{*first, *second, third.value_or(1)};
+  CalendarDate date =
+      third >= kFirstYear ? CalendarDate{*third, *first, *second} : CalendarDate{*first, *second, third.value_or(1)};
   if (third && date.year < 100) date.year += kFirstYear + (date.year < kCenturyPivot ? 100 : 0);
   if (date.year < kFirstYear || date.year > kLastYear || date.month < 1 || date.month > kMonthsPerYear ||
       date.day < 1 || date.day > DaysInMonth(date.year, date.month)) {

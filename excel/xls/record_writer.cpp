@@ -89,4 +89,15 @@ void RecordWriter::Patch(size_t position, const Fields& fields) {
   std::ranges::copy(fields.bytes(), stream_.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
+void RecordWriter::PatchOffset(size_t position, size_t target) {
+  Patch(position, Fields().U32(target));
+  offsets_.push_back({position, target});
+}
+
+void RecordWriter::Append(const RecordWriter& part) {
+  const size_t start = position();
+  stream_.insert(stream_.end(), part.stream_.begin(), part.stream_.end());
+  for (const Offset& offset : part.offsets_) PatchOffset(start + offset.position, start + offset.target);
+}
+
 }  // namespace excel::xls

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "excel/xls/record_reader.h"
 
@@ -52,10 +53,19 @@ class RecordWriter {
   size_t position() const { return stream_.size(); }
   // Overwrites what has been written at `position`: for offsets that are known only later.
   void Patch(size_t position, const Fields& fields);
+  // Makes the four bytes at `position` point to `target`, and keeps them so when this stream is appended to another.
+  void PatchOffset(size_t position, size_t target);
+  void Append(const RecordWriter& part);
   const Bytes& stream() const { return stream_; }
 
  private:
+  struct Offset {
+    size_t position;
+    size_t target;
+  };
+
   Bytes stream_;
+  std::vector<Offset> offsets_;
 };
 
 }  // namespace excel::xls

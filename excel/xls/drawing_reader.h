@@ -5,6 +5,7 @@
 
 #include "excel/model/sheet.h"
 #include "excel/xls/chart_reader.h"
+#include "excel/xls/drawing_escher.h"
 #include "excel/xls/record_reader.h"
 
 namespace excel::xls {
@@ -20,6 +21,8 @@ class DrawingReader {
   void Read(Record record, RecordReader& stream);
 
  private:
+  // In a large drawing the data also goes on in the CONTINUE records of an OBJ, a TXO or a chart's EOF.
+  void KeepShapeData(Record& record);
   void ReadObject(Record& record);
   void ReadText(Record& record);
   void ReadNote(Record& record);
@@ -30,9 +33,9 @@ class DrawingReader {
   // The drawing data since the last object: it describes the shape of the next one.
   Bytes shape_data_;
   // A shape within a group has the group's.
-  model::Anchor anchor_;
+  escher::PlacedAnchor place_;
   // The objects that wait for their chart or text.
-  std::optional<model::Placement> open_chart_;
+  bool chart_is_open_ = false;
   std::optional<uint16_t> open_comment_;
   // By the number of their object, until a NOTE gives them their cell.
   std::map<uint16_t, model::Comment> comments_;

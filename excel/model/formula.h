@@ -104,6 +104,10 @@ enum class Operator : uint8_t {
   kParentheses
 };
 
+constexpr bool IsReferenceOperator(Operator operation) {
+  return operation >= Operator::kIntersect && operation <= Operator::kRange;
+}
+
 struct Call {
   // The number of a function that goes by `name` instead: a newer one, an add-in's or a macro.
   static constexpr uint16_t kByName = 255;

@@ -21,8 +21,12 @@ class FormulaReader {
   // that the formula stands in; names, conditional rules and charts have none. Never throws: what cannot be understood
   // (a size of 0, too) gives a formula without tokens.
   model::FormulaPtr Read(Record& record, size_t size, CellAddress origin = {});
+  // A copy of the formula that fills the area.
+  model::FormulaPtr AsArray(const model::Formula& formula, const Area& area);
 
  private:
+  void Spend(size_t tokens);
+
   FormulaLinks links_;
   // Tokens are much larger in memory than in the file, so a workbook may have only so many.
   size_t tokens_left_ = 2'000'000;

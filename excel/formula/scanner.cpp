@@ -18,10 +18,6 @@ using model::ErrorCode;
 using model::Reference;
 using model::Value;
 
-constexpr ErrorCode kErrors[] = {ErrorCode::kNull,        ErrorCode::kDivisionByZero, ErrorCode::kValue,
-                                 ErrorCode::kReference,   ErrorCode::kName,           ErrorCode::kNumber,
-                                 ErrorCode::kNotAvailable};
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r'; }
@@ -70,7 +66,7 @@ std::vector<model::Spacing> Scanner::TakeBlanks() {
 
 std::optional<Value> Scanner::TakeConstant() {
   if (Sees("\"")) return Value(TakeQuoted('"'));
-  for (const ErrorCode error : kErrors) {
+  for (const ErrorCode error : kErrorCodes) {
     if (Take(ErrorText(error))) return Value(error);
   }
   Scanner ahead = *this;

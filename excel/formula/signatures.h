@@ -16,6 +16,7 @@ inline constexpr uint16_t kSum = 4;
 inline constexpr uint16_t kNow = 74;
 inline constexpr uint16_t kChoose = 100;
 inline constexpr uint16_t kToday = 221;
+inline constexpr uint16_t kSubtotal = 344;
 
 // In a file, a function that is newer than the format has this before its name.
 inline constexpr std::string_view kNewerFunctionPrefix = "_xlfn.";

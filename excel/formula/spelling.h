@@ -12,6 +12,11 @@ namespace excel::formula {
 // In bytes; it leaves room for Excel's 8,192 characters.
 inline constexpr size_t kMaxFormulaLength = 32768;
 
+inline constexpr model::ErrorCode kErrorCodes[] = {model::ErrorCode::kNull,        model::ErrorCode::kDivisionByZero,
+                                                   model::ErrorCode::kValue,       model::ErrorCode::kReference,
+                                                   model::ErrorCode::kName,        model::ErrorCode::kNumber,
+                                                   model::ErrorCode::kNotAvailable};
+
 // Empty for the parentheses.
 std::string_view Symbol(model::Operator operation);
 

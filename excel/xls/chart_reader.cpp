@@ -143,7 +143,7 @@ class ChartReader {
                         .tick_font = ReadFont(block, inner_font_, lookups_)};
     if (const Block* range = block->Find(kValueRange)) ReadScale(range->At(), axis);
     if (!(block->WordOf(kTick, kTickFlagsOffset).value_or(kAutomaticRotation) & kAutomaticRotation)) {
-      axis.tick_rotation = DecodeRotation(*block->WordOf(kTick, kTickRotationOffset));
+      axis.tick_rotation = DecodeRotation(block->WordOf(kTick, kTickRotationOffset).value_or(0));
     }
     return axis;
   }

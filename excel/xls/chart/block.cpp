@@ -52,7 +52,8 @@ const Block* Block::Find(RecordType type) const {
 
 std::optional<uint16_t> Block::WordOf(RecordType type, size_t offset) const {
   const Block* child = Find(type);
-  return child ? std::optional(child->At(offset).U16()) : std::nullopt;
+  if (!child || child->At().Remaining() < offset + sizeof(uint16_t)) return std::nullopt;
+  return child->At(offset).U16();
 }
 
 const Block* Block::After(RecordType lead, uint16_t value, RecordType type) const {

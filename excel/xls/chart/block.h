@@ -25,7 +25,7 @@ class Block {
   auto All(RecordType type) const {
     return children_ | std::views::filter([type](const Block& child) { return child.type() == type; });
   }
-  // A two-byte field of the first child of that type.
+  // A two-byte field of the first child of that type; nothing where either is missing.
   std::optional<uint16_t> WordOf(RecordType type, size_t offset = 0) const;
   // The child after the first one of type `lead` whose first field is `value`, if it is of that type.
   const Block* After(RecordType lead, uint16_t value, RecordType type) const;

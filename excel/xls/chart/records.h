@@ -70,6 +70,12 @@ inline constexpr size_t kFutureHeaderSize = 12;
 // A position and a size that Excel works out anew, or keeps elsewhere.
 inline constexpr size_t kBoxSize = 16;
 
+// The numbers of the automatic colours of lines and texts, and of areas.
+inline constexpr uint16_t kChartInk = 0x4D;
+inline constexpr uint16_t kChartPaper = 0x4E;
+// The background of a Text or a Tick.
+inline constexpr uint16_t kTransparent = 1;
+
 // In the place of a point's index.
 inline constexpr uint16_t kWholeSeries = 0xFFFF;
 
@@ -79,6 +85,9 @@ inline constexpr uint16_t kAutomaticFormat = 0x0001;
 inline constexpr uint16_t kAxisOn = 0x0004;
 // Of the chart area. In a series the same bit inverts the fill of negative values.
 inline constexpr uint16_t kRoundedCorners = 0x0002;
+
+// Pos.
+inline constexpr uint16_t kRelativeToParent = 2;
 
 // ShtProps.
 inline constexpr uint16_t kVisibleCellsOnly = 0x0002;
@@ -113,6 +122,8 @@ inline constexpr uint16_t kLogarithmic = 0x0020;
 inline constexpr uint16_t kStacked = 0x0001;
 inline constexpr uint16_t kPercent = 0x0002;
 inline constexpr uint16_t kLyingBars = 0x0001;
+// SerFmt.
+inline constexpr uint16_t kSmoothLine = 0x0001;
 // Chart3d.
 inline constexpr uint16_t kClustered = 0x0002;
 

@@ -25,7 +25,6 @@ constexpr size_t kMarkerShapeOffset = 8;
 
 constexpr uint16_t kBubbles = 0x0001;
 constexpr uint16_t kFilledSurface = 0x0001;
-constexpr uint16_t kSmoothLine = 0x0001;
 constexpr uint16_t kShadedBubbles = 0x0002;
 constexpr uint8_t kSplitIntoBar = 2;
 

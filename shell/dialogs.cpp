@@ -1,0 +1,83 @@
+#include "shell/dialogs.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "shell/text.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+int ShowBox(QWidget* owner, const QString& title, const QString& text, QMessageBox::Icon icon,
+            QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, title, text, buttons, owner);
+  // Reasons quote paths and sheet names, which must not be taken for markup.
+  box.setTextFormat(Qt::PlainText);
+  return ShowModally(box);
+}
+
+class PathDialog final : public QFileDialog {
+ public:
+  PathDialog(QWidget& owner, const QString& title, FileMode mode, const fs::path& start_folder)
+      : QFileDialog(&owner, title) {
+    // The desktop's own dialog would speak the desktop's language.
+    setOption(DontUseNativeDialog);
+    setFileMode(mode);
+    setDirectory(ToQString(start_folder.native()));
+  }
+
+  QString SelectedPath() const { return selectedFiles().value(0); }
+
+  fs::path Choose() { return ShowModally(*this) == Accepted ? SelectedPath().toStdString() : ""; }
+};
+
+void AddSelectedPathLine(PathDialog& dialog) {
+  auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+  if (!grid) return;
+  auto* line = new QLabel(&dialog);
+  line->setObjectName("selected_path");
+  line->setTextFormat(Qt::PlainText);
+  line->setWordWrap(true);
+  grid->addWidget(line, grid->rowCount(), 0, 1, grid->columnCount());
+
+  const auto follow = [&dialog, line] { line->setText(dialog.SelectedPath()); };
+  follow();
+  // Queued, since the dialog announces a change before it has made all of it.
+  QObject::connect(&dialog, &QFileDialog::currentChanged, line, follow, Qt::QueuedConnection);
+  QObject::connect(&dialog, &QFileDialog::directoryEntered, line, follow, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+int ShowModally(QDialog& dialog) {
+  const QWidget* owner = dialog.parentWidget();
+  return owner && !owner->isVisible() ? QDialog::Rejected : dialog.exec();
+}
+
+void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon) {
+  ShowBox(owner, kProgramTitle, text, icon, QMessageBox::Ok);
+}
+
+bool Ask(QWidget& owner, const QString& question, const QString& title) {
+  return ShowBox(&owner, title, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+fs::path ChooseWorkbook(QWidget& owner, const fs::path& start_folder) {
+  PathDialog openfile(owner, "컴활 채점 대상 파일", QFileDialog::AnyFile, start_folder);
+  openfile.setNameFilter("Excel file (*.xls)");
+  return openfile.Choose();
+}
+
+fs::path BrowseForFolder(QWidget& owner, const QString& title, const fs::path& start_folder) {
+  std::error_code ignored;
+  PathDialog browser(owner, title, QFileDialog::Directory,
+                     is_directory(start_folder, ignored) ? start_folder : start_folder.parent_path());
+  AddSelectedPathLine(browser);
+  return browser.Choose();
+}
+
+}  // namespace shell

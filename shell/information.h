@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <string_view>
+
+// What the user can look at: the answer workbook, the help page, the publisher's web pages and the About box. A
+// document or page that the desktop cannot open gives no message.
+namespace shell {
+
+// Does nothing for a file that is missing or hidden.
+void ViewWorkbook(const std::filesystem::path& workbook);
+
+void OpenHelp(const std::filesystem::path& program_folder);
+
+inline constexpr std::string_view kHomePage = "/license/";
+inline constexpr std::string_view kDownloadBoard = "/license/comuser/comp/comp_bbs.asp?qna_cd=comp1";
+inline constexpr std::string_view kErrataBoard = "/license/comuser/comp/comp_bbs.asp?qna_cd=comp2";
+inline constexpr std::string_view kQuestionBoard = "/license/comuser/comp/comp_bbs.asp?qna_cd=comp4";
+
+// Opens one of these pages on the host that the settings name, or says that they name none.
+void OpenPublisherPage(QWidget& owner, const std::filesystem::path& program_folder, std::string_view page);
+
+void ShowAbout(QWidget& owner);
+
+}  // namespace shell

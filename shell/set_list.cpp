@@ -1,0 +1,28 @@
+#include "shell/set_list.h"
+
+#include <QAbstractItemView>
+#include <QStylePainter>
+
+#include "shell/appearance.h"
+
+namespace shell {
+
+void SetList::showPopup() {
+  constexpr int kMargin = 12;
+  setMaxVisibleItems(count());
+  view()->setMinimumWidth(view()->sizeHintForColumn(0) + kMargin);
+  QComboBox::showPopup();
+}
+
+void SetList::paintEvent(QPaintEvent*) {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  QStylePainter painter(this);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  painter.setFont(FitFont(font(), currentText(), field.width()));
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawText(field, Qt::AlignLeft | Qt::AlignVCenter, currentText());
+}
+
+}  // namespace shell

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace shell {
+
+// The drop-down list of problem sets. It shows all rows at once, and even the longest name in full.
+class SetList final : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override;
+
+ private:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace shell

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/hosting/control_host.h"
+#include "shell/places.h"
+
+namespace shell {
+
+// Places an xpcmdbutton of the control library. Throws platform::ControlError when it cannot be created.
+platform::HostedControl* PlaceSkinnedButton(const platform::ControlHost& host, QWidget& container, const QString& name,
+                                            const QString& caption, Twips place);
+
+}  // namespace shell

@@ -1,0 +1,79 @@
+#include "tests/shell/window_fixture.h"
+
+#include <QMessageBox>
+#include <QTest>
+
+#include "shell/appearance.h"
+#include "shell/registration.h"
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+WindowTest::WindowTest()
+    : variables_{{"HOME", home_.path()},
+                 {"XDG_CONFIG_HOME", home_ / ".config"},
+                 {"XDG_RUNTIME_DIR", home_.path()},
+                 {"PATH", (home_ / "bin").string() + ":/usr/bin:/bin"},
+                 {"QT_QPA_PLATFORM", "offscreen"}} {
+  fs::create_directory(program_folder_);
+  WriteFile(answer_file_, "");
+  WriteFile(home_ / "bin/xdg-open", RecordingScript(home_ / "opened"));
+  fs::permissions(home_ / "bin/xdg-open", fs::perms::owner_all);
+  shell::SetUpAppearance(application_);
+  shell::RegisterControlLibrary(host_, PROGRAM_FOLDER);
+  user_.callOnTimeout([this] { AnswerDialog(); });
+  user_.start(1);
+}
+
+void WindowTest::Start() {
+  const std::vector<grading::ProblemSet> sets = {{"기초다지기 1회", [this](grading::Run& run) { driver_(run); }},
+                                                 {"--------"}};
+  window_.emplace(
+      program_folder_ / "Sollimark", host_, sets,
+      [this](const fs::path&, std::string_view set_text, const grading::GradingState&) { print_(set_text); });
+  window_->Load();
+  QApplication::processEvents();
+}
+
+void WindowTest::Click(QWidget* control) {
+  QWidget* window = control->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
+}
+
+void WindowTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window_->windowHandle(), key, modifiers);
+  QApplication::processEvents();
+}
+
+void WindowTest::ChooseInputs(int row) {
+  controls().Cob_문제유형->setCurrentIndex(row);
+  controls().Txt_답안파일->setText(answer_file_.c_str());
+}
+
+std::string WindowTest::TakeOpened() const {
+  const std::string lines = AwaitFile(home_ / "opened");
+  fs::remove(home_ / "opened");
+  return lines.substr(0, lines.size() - 1);
+}
+
+void WindowTest::AnswerDialog() {
+  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (!dialog) return;
+  if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+    constexpr const char* kIcons[] = {"plain", "information", "warning", "critical", "question"};
+    dialogs_.push_back(QStringList{box->windowTitle(), kIcons[box->icon()], box->text()}.join('|').toStdString());
+    QAbstractButton* answer = box->button(says_yes_ ? QMessageBox::Yes : QMessageBox::No);
+    return (answer ? answer : box->button(QMessageBox::Ok))->click();
+  }
+  dialogs_.push_back(dialog->windowTitle().toStdString());
+  on_dialog_(*dialog);
+  if (dialog->isVisible()) dialog->reject();
+}
+
+void TypePath(QDialog& dialog, const fs::path& path) {
+  dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path.c_str());
+  dialog.accept();
+}
+
+}  // namespace test

@@ -1,0 +1,155 @@
+#include <QFileDialog>
+#include <QTest>
+
+#include "platform/file_attributes.h"
+#include "shell/shortcuts.h"
+#include "tests/shell/window_fixture.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+using test::WindowTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST_F(WindowTest, KeyColouredPixelsOfTheTopRowsAreCutWithTheirRightNeighbours) {
+  ShapedWindow shaped([](QPainter& painter, const QRect& box) {
+    painter.fillRect(box, Qt::blue);
+    for (const QRect& keyed : {QRect(0, 0, 3, 1), QRect(10, 6, 1, 2)}) painter.fillRect(keyed, Qt::magenta);
+  });
+  shaped.resize(20, 10);
+  const QRgb key = shaped.Surface().pixel(0, 0);
+  shaped.ApplyColorKeyRegion(key, 6);
+  EXPECT_EQ(QRegion(shaped.rect()) - shaped.mask(), QRegion(0, 0, 4, 1) + QRegion(10, 6, 2, 1));
+  shaped.ApplyColorKeyRegion(key, 0);
+  EXPECT_EQ(QRegion(shaped.rect()) - shaped.mask(), QRegion(0, 0, 4, 1) + QRegion(10, 6, 2, 2));
+
+  Start();
+  const QRegion cut = QRegion(window_->rect()) - window_->mask();
+  EXPECT_TRUE(cut.contains(QPoint(0, 0)) && cut.contains(QPoint(799, 0)));
+  EXPECT_FALSE(cut.intersects(QRect(7, 0, 786, 604)));
+}
+
+TEST_F(WindowTest, OnlyTheLeftButtonOnTheTitleBandDragsIt) {
+  Start();
+  const auto displacement = [this](Qt::MouseButton button, QPoint grip) {
+    const QPoint before = window_->pos();
+    QTest::mousePress(window_->windowHandle(), button, {}, grip);
+    QTest::mouseMove(window_->windowHandle(), grip + QPoint(30, 5));
+    QTest::mouseRelease(window_->windowHandle(), button, {}, grip);
+    return window_->pos() - before;
+  };
+  EXPECT_EQ(displacement(Qt::LeftButton, {400, 20}), QPoint(30, 5));
+  EXPECT_EQ(displacement(Qt::RightButton, {400, 20}), QPoint());
+  EXPECT_EQ(displacement(Qt::LeftButton, {600, 55}), QPoint());
+  EXPECT_EQ(displacement(Qt::LeftButton, {50, 85}), QPoint()) << "the disabled print picture";
+}
+
+TEST_F(WindowTest, EveryExitAsksFirst) {
+  Start();
+  Click(controls().Btn_exit);
+  Click(controls().Btn_종료);
+  menus().mnu종료->trigger();
+  EXPECT_EQ(TakeDialogs(), std::vector<std::string>(3, "프로그램 종료|question|프로그램을 종료하시겠습니까?"));
+  EXPECT_TRUE(window_->isVisible());
+  says_yes_ = true;
+  Click(controls().Btn_exit);
+  EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(WindowTest, AltAndALetterOpensAMenuUnderItsTitle) {
+  Start();
+  std::string opened;
+  QTimer user;
+  user.callOnTimeout([&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    const QPoint corner = window_->mapFromGlobal(menu->pos());
+    opened = QString("%1 %2,%3").arg(menu->title()).arg(corner.x()).arg(corner.y()).toStdString();
+    menu->close();
+  });
+  user.start(1);
+  const std::tuple<Qt::Key, Qt::KeyboardModifiers, std::string> cases[] = {
+      {Qt::Key_F, Qt::AltModifier, "파일 19,63"},
+      {Qt::Key_U, Qt::AltModifier, "업데이트 79,63"},
+      {Qt::Key_O, Qt::AltModifier, "온라인서비스 161,63"},
+      {Qt::Key_H, Qt::AltModifier, "도움말 259,63"},
+      {Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier, ""},
+      {Qt::Key_F, Qt::AltModifier | Qt::ControlModifier, ""},
+      {Qt::Key_M, Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier, ""},
+  };
+  for (const auto& [key, modifiers, menu] : cases) {
+    Press(key, modifiers);
+    EXPECT_EQ(std::exchange(opened, ""), menu);
+  }
+  EXPECT_TRUE(controls().Chk_test->isHidden());
+  Click(controls().Cmd_menu[1]);
+  EXPECT_EQ(opened, "업데이트 79,63");
+}
+
+TEST_F(WindowTest, ShortcutsHoldInHangulModeAndFollowOtherLatinLayouts) {
+  constexpr quint32 kPlaceOfH = 43;
+  const auto menu = [](int key) {
+    return MenuOfShortcut(QKeyEvent(QEvent::KeyPress, key, Qt::AltModifier, kPlaceOfH, 0, 0));
+  };
+  EXPECT_EQ(menu(u'ㅗ'), 3);
+  EXPECT_EQ(menu(Qt::Key_D), std::nullopt);
+}
+
+TEST_F(WindowTest, TheOpenDialogSetsTheAnswerFileAndCancellingClearsIt) {
+  Start();
+  const fs::path typed = home_ / "없는 파일.xls";
+  on_dialog_ = [&](QDialog& dialog) {
+    const auto& files = dynamic_cast<QFileDialog&>(dialog);
+    EXPECT_EQ(files.directory().path().toStdString(), program_folder_);
+    EXPECT_EQ(files.labelText(QFileDialog::Reject).toStdString(), "취소");
+    test::TypePath(dialog, typed);
+  };
+  Click(controls().Btn_찾기);
+  EXPECT_THAT(TakeDialogs(), ElementsAre("컴활 채점 대상 파일"));
+  EXPECT_EQ(controls().Txt_답안파일->text().toStdString(), typed);
+
+  on_dialog_ = [](QDialog&) {};
+  menus().mnu파일열기->trigger();
+  EXPECT_TRUE(controls().Txt_답안파일->text().isEmpty());
+}
+
+TEST_F(WindowTest, DocumentsGoToTheDesktopsOpenerUnlessHidden) {
+  test::WriteFile(program_folder_ / "사용방법.htm", "");
+  Start();
+  ChooseInputs();
+  Click(controls().Btn_문제열기);
+  EXPECT_EQ(TakeOpened(), answer_file_);
+
+  platform::Hide(answer_file_);
+  Click(controls().Btn_문제열기);
+  Click(controls().Btn_도움말);
+  EXPECT_EQ(TakeOpened(), program_folder_ / "사용방법.htm");
+  menus().mnu사용방법->trigger();
+  EXPECT_EQ(TakeOpened(), program_folder_ / "사용방법.htm");
+  EXPECT_THAT(TakeDialogs(), IsEmpty());
+}
+
+TEST_F(WindowTest, TheWebPagesNeedAHostAndAboutTellsTheVersion) {
+  Start();
+  menus().mnu달모루홈->trigger();
+  menus().mnu프로그램정보->trigger();
+  EXPECT_THAT(TakeDialogs(), ElementsAre(HasSubstr("설정되어 있지 않습니다"), HasSubstr(" V1.0.70\n")));
+
+  settings().Write("Web", "Host", "www.example.org");
+  const std::pair<QAction*, std::string> pages[] = {
+      {menus().mnu달모루홈, ""},
+      {menus().mnu자료실, "comuser/comp/comp_bbs.asp?qna_cd=comp1"},
+      {menus().mnu정오표, "comuser/comp/comp_bbs.asp?qna_cd=comp2"},
+      {menus().mnu질문답변, "comuser/comp/comp_bbs.asp?qna_cd=comp4"},
+  };
+  for (const auto& [item, page] : pages) {
+    item->trigger();
+    EXPECT_EQ(TakeOpened(), "http://www.example.org/license/" + page);
+  }
+}
+
+}  // namespace
+}  // namespace shell

@@ -66,12 +66,16 @@ bool Attempt(const Variant& variant, const std::function<void()>& step) {
 }
 
 void GradeSection(const ExamSet& set, Run& run, const SectionPlan& plan) {
+  const auto bind = [&] { Attempt(set.variant, [&] { run.state.books.BindWorksheet(plan.first_worksheet); }); };
+  // A run whose first worksheet is missing has not begun a section; the later ones are announced first.
+  const bool is_first = plan.section == GradingSection::kBasic;
+  if (is_first) bind();
   run.view.SetStatusText(plan.status);
   run.view.ProcessEvents();
   run.state.section = plan.section;
   run.view.ShowState(run.state);
+  if (!is_first) bind();
 
-  Attempt(set.variant, [&] { run.state.books.BindWorksheet(plan.first_worksheet); });
   Section section(set, run, plan.maximum);
   if (!Attempt(set.variant, [&] { (section.*plan.grade)(); })) section.Abandon();
 

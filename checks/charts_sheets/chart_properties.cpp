@@ -178,8 +178,9 @@ bool CheckChartAreaGradientPreset(WorkbookPair& books, ChartReference chart) {
 }
 
 bool CheckChartShadow(WorkbookPair& books, ChartReference chart) {
-  if (chart.IsEmbedded())
+  if (chart.IsEmbedded()) {
     return ChartObjectsAgree(books, chart.chart_index, [](const ChartObject& o) { return o.Shadow(); });
+  }
   return ChartsAgree(books, chart, [](const Chart& c) { return c.ChartArea().Shadow(); });
 }
 

@@ -8,8 +8,6 @@ struct Scale {
   double minimum = 0;
   double maximum = 0;
   double major_unit = 0;
-
-  bool operator==(const Scale&) const = default;
 };
 
 // The scale of a value axis: what is set by hand, and the rest as Excel chooses it for a chart of the usual size.

@@ -10,6 +10,9 @@ namespace excel::xls {
 namespace chart {
 namespace {
 
+// With its fonts and titles at their longest.
+constexpr size_t kChartCost = 32 << 10;
+
 constexpr size_t kTickLabelsOffset = 2;
 constexpr size_t kTickFlagsOffset = 24;
 constexpr size_t kTickRotationOffset = 28;
@@ -165,6 +168,7 @@ class ChartReader {
 }  // namespace chart
 
 model::Chart ReadChart(RecordReader& stream, const ChartLookups& lookups) {
+  lookups.budget.Spend(chart::kChartCost);
   const chart::Block substream = chart::Block::ReadAll(stream);
   const chart::Block* block = substream.Find(chart::kChart);
   return block ? chart::ChartReader(substream, *block, lookups).Read() : model::Chart{.legend = std::nullopt};

@@ -8,9 +8,6 @@
 namespace excel::xls {
 namespace {
 
-// No real chart takes fewer bytes. Passing over smaller ones keeps the model in proportion to the file.
-constexpr size_t kSmallestChart = 256;
-
 constexpr size_t kObjectHeaderSize = 8;
 constexpr size_t kAnchorSize = 18;
 constexpr size_t kTextLengthOffset = 10;
@@ -83,6 +80,7 @@ void DrawingReader::ReadObject(Record& record) {
   const auto kind = static_cast<escher::ObjectKind>(object.U16());
   chart_is_open_ = kind == escher::ObjectKind::kChart;
   if (kind != escher::ObjectKind::kComment) return;
+  lookups_.budget.Spend(sizeof(model::Comment) + MemoryBudget::kOverhead);
   open_comment_ = object.U16();
   comments_[*open_comment_] = {.auto_size = shape.auto_size, .anchor = place_.anchor};
 }
@@ -94,6 +92,7 @@ void DrawingReader::ReadText(Record& record) {
   const size_t length = header.U16();
   const size_t runs_size = header.U16();
   std::string text = ReadCharacters(record, length);
+  lookups_.budget.Spend(text.size());
   if (const auto id = std::exchange(open_comment_, {})) comments_[*id].text = std::move(text);
   record.Skip(std::min(runs_size, record.Remaining()));
   KeepShapeData(record);
@@ -111,11 +110,7 @@ void DrawingReader::ReadNote(Record& record) {
 
 void DrawingReader::ReadSubstream(RecordReader& stream) {
   if (!std::exchange(chart_is_open_, false)) return stream.SkipSubstream();
-  const size_t before = stream.Remaining();
-  model::Chart chart = ReadChart(stream, lookups_);
-  if (before - stream.Remaining() >= kSmallestChart) {
-    sheet_.chart_objects.push_back({std::move(chart), place_.anchor, place_.placement});
-  }
+  sheet_.chart_objects.push_back({ReadChart(stream, lookups_), place_.anchor, place_.placement});
   Record end = stream.Next();
   KeepShapeData(end);
 }

@@ -18,6 +18,7 @@ constexpr uint16_t kDialogSheet = 0x0010;
 
 ChartLookups LookupsIn(Globals& globals) {
   return {.fonts = globals.fonts,
+          .budget = globals.budget,
           .number_format = [&](uint16_t number) { return globals.formats.At(number); },
           .formula =
               [&](ByteView tokens) {

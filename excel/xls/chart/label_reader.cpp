@@ -34,13 +34,7 @@ std::optional<std::string> ReadNumberFormat(const Block& text, const ChartLookup
   return code.size() <= kMaxFormatSize ? std::optional(std::move(code)) : std::nullopt;
 }
 
-// A label while it is being worked out, with the flags of the last AttachedLabel that had a say in it.
-struct Draft {
-  model::DataLabel label;
-  std::optional<uint16_t> attached;
-};
-
-void ApplyAttachedLabel(const Block& data_format, Draft& draft) {
+void ApplyAttachedLabel(const Block& data_format, LabelDraft& draft) {
   const std::optional<uint16_t> flags = data_format.WordOf(kAttachedLabel);
   // One that only repeats the one above it must not undo what a Text added there.
   if (!flags || (flags == draft.attached && draft.label.IsShown())) return;
@@ -59,14 +53,6 @@ void ApplyText(const Block& text, const ChartLookups& lookups, model::DataLabel&
   label.number_format = ReadNumberFormat(text, lookups);
 }
 
-Draft GroupDraft(const Block& group, const ChartLookups& lookups) {
-  Draft draft;
-  if (const Block* format = group.Find(kDataFormat)) ApplyAttachedLabel(*format, draft);
-  draft.label = ReadExtension(group).value_or(draft.label);
-  if (const Block* text = group.Find(kText)) draft.label.number_format = ReadNumberFormat(*text, lookups);
-  return draft;
-}
-
 void DropWhatTheKindLacks(const model::ChartType& type, model::DataLabel& label) {
   label.percent &= type.IsRound();
   label.bubble_size &= type.kind == model::ChartKind::kBubble;
@@ -74,20 +60,29 @@ void DropWhatTheKindLacks(const model::ChartType& type, model::DataLabel& label)
 
 }  // namespace
 
-void ReadLabels(const LabelRecords& records, const ChartLookups& lookups, model::Series& series) {
-  Draft whole = GroupDraft(records.group, lookups);
-  if (const Block* format = SeriesFormat(records.series)) ApplyAttachedLabel(*format, whole);
-  if (records.texts.contains(kWholeSeries)) ApplyText(*records.texts.at(kWholeSeries), lookups, whole.label);
+LabelDraft ReadGroupLabel(const Block& group, const ChartLookups& lookups) {
+  LabelDraft draft;
+  if (const Block* format = group.Find(kDataFormat)) ApplyAttachedLabel(*format, draft);
+  draft.label = ReadExtension(group).value_or(draft.label);
+  if (const Block* text = group.Find(kText)) draft.label.number_format = ReadNumberFormat(*text, lookups);
+  return draft;
+}
+
+void ReadLabels(const Block& block, const LabelTexts& texts, LabelDraft whole, const ChartLookups& lookups,
+                model::Series& series) {
+  if (const Block* format = SeriesFormat(block)) ApplyAttachedLabel(*format, whole);
+  if (texts.contains(kWholeSeries)) ApplyText(*texts.at(kWholeSeries), lookups, whole.label);
+  lookups.budget.Spend((texts.size() + block.children().size()) * MemoryBudget::kListEntry);
   DropWhatTheKindLacks(series.type, whole.label);
   series.labels = whole.label;
 
-  for (const Block& format : records.series.All(kDataFormat)) {
+  for (const Block& format : block.All(kDataFormat)) {
     const uint16_t point = format.At().U16();
-    Draft own = whole;
+    LabelDraft own = whole;
     ApplyAttachedLabel(format, own);
     if (point != kWholeSeries && own.label != whole.label) series.point_labels[point] = std::move(own.label);
   }
-  for (const auto& [point, text] : records.texts) {
+  for (const auto& [point, text] : texts) {
     if (point != kWholeSeries)
       ApplyText(*text, lookups, series.point_labels.try_emplace(point, whole.label).first->second);
   }

@@ -18,12 +18,13 @@ model::ColorIndex ReadColor(const Block& area_format) {
   return pattern == model::Fill::kNoPattern ? model::kNoColor : DecodeColor(fields.U16());
 }
 
-std::vector<model::FontRun> ReadRuns(const Block& text, const FontTable& fonts) {
+std::vector<model::FontRun> ReadRuns(const Block& text, const ChartLookups& lookups) {
   std::vector<model::FontRun> runs;
   const Block* block = text.Find(kAlRuns);
   if (!block) return runs;
   Record fields = block->At();
-  for (int left = fields.U16(); left > 0; --left) runs.push_back({fields.U16(), fonts.SharedAt(fields.U16())});
+  for (int left = fields.U16(); left > 0; --left) runs.push_back({fields.U16(), lookups.fonts.SharedAt(fields.U16())});
+  lookups.budget.Spend(runs.capacity() * sizeof(model::FontRun));
   return runs;
 }
 
@@ -110,7 +111,7 @@ std::optional<model::Title> ReadTitle(const Block* text, const model::Font& usua
                       .font = ReadFont(text, usual, lookups),
                       .rotation = DecodeRotation(text->At(kTextRotationOffset).U16()),
                       .frame = ReadFrame(*text),
-                      .runs = ReadRuns(*text, lookups.fonts),
+                      .runs = ReadRuns(*text, lookups),
                       .link = ReadLink(*text, Role::kName, lookups).cells};
 }
 

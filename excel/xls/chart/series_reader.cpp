@@ -28,22 +28,6 @@ constexpr uint16_t kFilledSurface = 0x0001;
 constexpr uint16_t kShadedBubbles = 0x0002;
 constexpr uint8_t kSplitIntoBar = 2;
 
-struct Group {
-  const Block* block;
-  bool secondary;
-};
-
-// By the number that a series names them by.
-std::map<uint16_t, Group> FindGroups(const Block& chart) {
-  std::map<uint16_t, Group> groups;
-  for (const Block& axes : chart.All(kAxisParent)) {
-    for (const Block& group : axes.All(kChartFormat)) {
-      groups.try_emplace(group.At(kGroupNumberOffset).U16(), Group{&group, axes.At().U16() != 0});
-    }
-  }
-  return groups;
-}
-
 Grouping DecodeGrouping(uint16_t flags) {
   if (!(flags & kStacked)) return Grouping::kSideBySide;
   return flags & kPercent ? Grouping::kPercent : Grouping::kStacked;
@@ -97,24 +81,48 @@ void ApplyFormat(const Block* format, model::Series& series) {
   }
 }
 
-model::Series ReadOne(const Block& block, const Group& group, const ChartLookups& lookups) {
-  model::Series series = {.name = {ReadLink(block, Role::kName, lookups).cells},
-                          .categories = {ReadLink(block, Role::kCategories, lookups).cells},
-                          .values = {ReadLink(block, Role::kValues, lookups).cells},
-                          .type = FlatType(*group.block),
-                          .secondary = group.secondary,
-                          .filled = (group.block->WordOf(kSurf).value_or(kFilledSurface) & kFilledSurface) != 0,
-                          .bubble_sizes = {ReadLink(block, Role::kBubbleSizes, lookups).cells}};
+// What the series of a group start from.
+struct Group {
+  model::Series series;
+  LabelDraft label;
+};
+
+Group ReadGroup(const Block& block, bool secondary, const ChartLookups& lookups) {
+  model::Series series = {.type = FlatType(block), .secondary = secondary};
+  series.type.three_d = block.Find(kChart3d);
+  series.filled = block.WordOf(kSurf).value_or(kFilledSurface) & kFilledSurface;
+  ApplyFormat(block.Find(kDataFormat), series);
+  return {series, ReadGroupLabel(block, lookups)};
+}
+
+// By the number that a series names them by.
+std::map<uint16_t, Group> ReadGroups(const Block& chart, const ChartLookups& lookups) {
+  std::map<uint16_t, Group> groups;
+  for (const Block& axes : chart.All(kAxisParent)) {
+    for (const Block& group : axes.All(kChartFormat)) {
+      lookups.budget.Spend(MemoryBudget::kListEntry);
+      groups.try_emplace(group.At(kGroupNumberOffset).U16(), ReadGroup(group, axes.At().U16() != 0, lookups));
+    }
+  }
+  return groups;
+}
+
+model::Series ReadOne(const Block& block, const Group& group, const LabelTexts& texts, const ChartLookups& lookups) {
+  lookups.budget.Spend(MemoryBudget::kListEntry);
+  model::Series series = group.series;
+  series.name.cells = ReadLink(block, Role::kName, lookups).cells;
+  series.categories.cells = ReadLink(block, Role::kCategories, lookups).cells;
+  series.values.cells = ReadLink(block, Role::kValues, lookups).cells;
+  series.bubble_sizes.cells = ReadLink(block, Role::kBubbleSizes, lookups).cells;
   if (std::optional<std::string> name = ReadSeriesText(block)) series.name.literals.emplace_back(std::move(*name));
-  series.type.three_d = group.block->Find(kChart3d);
-  ApplyFormat(group.block->Find(kDataFormat), series);
   ApplyFormat(SeriesFormat(block), series);
+  ReadLabels(block, texts, group.label, lookups, series);
   return series;
 }
 
-// By the number of the series and then of the point.
-std::map<uint16_t, std::map<uint16_t, const Block*>> FindLabelTexts(const Block& chart) {
-  std::map<uint16_t, std::map<uint16_t, const Block*>> texts;
+// By the number of their series.
+std::map<uint16_t, LabelTexts> FindLabelTexts(const Block& chart) {
+  std::map<uint16_t, LabelTexts> texts;
   for (const Block& text : chart.All(kText)) {
     const Block* link = text.Find(kObjectLink);
     if (!link) continue;
@@ -142,13 +150,14 @@ std::optional<model::Value> ReadCachedValue(const Block& block) {
 }
 
 // The values stand in cell records, in the order of their points, with the number of their series as the column.
-void ReadCache(const Block& substream, std::map<uint16_t, model::Series>& all) {
+void ReadCache(const Block& substream, MemoryBudget& budget, std::map<uint16_t, model::Series>& all) {
   constexpr std::array kSources = {&model::Series::values, &model::Series::categories, &model::Series::bubble_sizes};
   size_t role = 0;
   for (const Block& block : substream.children()) {
     if (block.type() == kSiIndex) role = block.At().U16();
     std::optional<model::Value> value = role > 0 && role <= kSources.size() ? ReadCachedValue(block) : std::nullopt;
     if (!value) continue;
+    budget.Spend(2 * sizeof(model::Value) + (value->IsText() ? sizeof(model::RichText) + value->text().size() : 0));
     const auto series = all.find(block.At(sizeof(uint16_t)).U16());
     if (series != all.end()) (series->second.*kSources[role - 1]).literals.push_back(std::move(*value));
   }
@@ -157,7 +166,7 @@ void ReadCache(const Block& substream, std::map<uint16_t, model::Series>& all) {
 }  // namespace
 
 std::vector<model::Series> ReadSeries(const Block& substream, const Block& chart, const ChartLookups& lookups) {
-  const std::map<uint16_t, Group> groups = FindGroups(chart);
+  const std::map<uint16_t, Group> groups = ReadGroups(chart, lookups);
   auto texts = FindLabelTexts(chart);
   std::map<uint16_t, model::Series> by_number;
   uint16_t next_number = 0;
@@ -166,12 +175,10 @@ std::vector<model::Series> ReadSeries(const Block& substream, const Block& chart
     // A trendline or error bars have a parent in the place of a group.
     const std::optional<uint16_t> group_number = block.WordOf(kSerToCrt);
     if (!group_number || !groups.contains(*group_number)) continue;
-    const Group& group = groups.at(*group_number);
-    model::Series& series = by_number[number] = ReadOne(block, group, lookups);
-    ReadLabels({*group.block, block, texts[number]}, lookups, series);
+    by_number[number] = ReadOne(block, groups.at(*group_number), texts[number], lookups);
     if (by_number.size() == kMaxSeries) break;
   }
-  ReadCache(substream, by_number);
+  ReadCache(substream, lookups.budget, by_number);
 
   std::vector<model::Series> all;
   all.reserve(by_number.size());

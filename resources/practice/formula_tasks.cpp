@@ -1,0 +1,35 @@
+#include "resources/practice/formula_tasks.h"
+
+#include "resources/practice/cell_tasks.h"
+#include "resources/practice/data.h"
+#include "resources/practice/wording.h"
+
+namespace practice {
+
+std::string UseAll(std::string_view functions) {
+  std::vector<std::string> names;
+  std::vector<std::string> operators;
+  for (const std::string& token : Split(functions, ';')) (token.size() == 1 ? operators : names).push_back(token);
+  std::vector<std::string> kinds;
+  if (!names.empty()) kinds.push_back(Join(names) + " 함수");
+  if (!operators.empty()) kinds.push_back(Join(operators) + " 연산자");
+  return Join(kinds, "와 ") + " 사용";
+}
+
+std::string UseOneOf(std::string_view functions) {
+  return Join(Split(functions, ';')) + " 중 알맞은 함수를 선택하여 사용";
+}
+
+Task Calculate(const Calculation& calculation) {
+  const CellLook look = {.center = calculation.number_format == kTextResult, .number = {calculation.number_format}};
+  Task task = {.wording = {Place(calculation.range) + "에 " + std::string(calculation.wording)},
+               .changes = {Fill(calculation.range, calculation.formula)},
+               .preparations = {Given(Format(calculation.range, look))}};
+  for (const std::string& detail : Split(calculation.details, '\n')) {
+    if (!detail.empty()) task.wording.push_back("▶ " + detail);
+  }
+  task.wording.push_back("▶ " + calculation.functions);
+  return task;
+}
+
+}  // namespace practice

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "excel/formula/calculate.h"
+#include "excel/formula/evaluation/values.h"
 #include "excel/formula/print.h"
-#include "excel/model/text.h"
 
 namespace excel {
 namespace {
@@ -18,20 +18,9 @@ bool HasTwoBounds(const model::ConditionalRule& rule) {
          (rule.comparison == RuleOperator::kBetween || rule.comparison == RuleOperator::kNotBetween);
 }
 
-// Numbers come before texts, and texts before truth values. An empty value is the least of the other's kind.
-std::partial_ordering Compare(const Value& a, const Value& b) {
-  const auto rank = [](const Value& value) { return value.IsBoolean() ? 2 : value.IsText() ? 1 : 0; };
-  if (!a.IsEmpty() && !b.IsEmpty() && rank(a) != rank(b)) return rank(a) <=> rank(b);
-  const auto text = [](const Value& value) { return value.IsText() ? UpperCase(value.text()) : ""; };
-  const auto number = [](const Value& value) {
-    return value.IsNumber() ? value.number() : value.IsBoolean() && value.boolean();
-  };
-  return a.IsText() || b.IsText() ? text(a) <=> text(b) : number(a) <=> number(b);
-}
-
 bool Satisfies(const Value& value, RuleOperator comparison, const Value& bound, const Value& other_bound) {
-  const std::partial_ordering order = Compare(value, bound);
-  const std::partial_ordering other_order = Compare(value, other_bound);
+  const std::weak_ordering order = formula::Compare(value, bound);
+  const std::weak_ordering other_order = formula::Compare(value, other_bound);
   const bool outside = order != 0 && order == other_order;
   switch (comparison) {
     case RuleOperator::kBetween:

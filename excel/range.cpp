@@ -9,6 +9,7 @@
 #include "excel/entry.h"
 #include "excel/format/number_format.h"
 #include "excel/formula/calculate.h"
+#include "excel/formula/parse.h"
 #include "excel/model/grid.h"
 #include "excel/row_insertion.h"
 
@@ -60,6 +61,27 @@ CellAddress FirstFilledCell(const model::Sheet& sheet, const Area& area) {
     }
   }
   return area.first;
+}
+
+// Moves the area's first entry into its top left cell, and clears the others.
+void KeepFirstEntry(Document& document, model::Sheet& sheet, const Area& area) {
+  const CellAddress source = FirstFilledCell(sheet, area);
+  if (source != area.first) {
+    const model::Cell kept = sheet.CellAt(source);
+    model::Cell& corner = sheet.CellAt(area.first);
+    corner.value = kept.value;
+    if (kept.formula) {
+      const std::string text = formula::Print(*kept.formula, {document.book, &sheet, source}, formula::Notation::kA1);
+      corner.formula = formula::Parse(text, {document.book, &sheet, area.first});
+    }
+    formula::RecalculateFrom(document.book, sheet.id, area.first, document.now);
+  }
+  ForEachCell(area, [&](CellAddress address) {
+    model::Cell& cell = sheet.CellAt(address);
+    if (address == area.first || cell.value.IsEmpty()) return;
+    cell = {.column = cell.column, .style = cell.style};
+    formula::RecalculateFrom(document.book, sheet.id, address, document.now);
+  });
 }
 
 }  // namespace
@@ -149,17 +171,12 @@ void Range::Merge() const {
   if (area.first == area.last) return;
   sheet.merges.push_back(area);
 
-  const std::string entry = Range(link_, {FirstFilledCell(sheet, area), area.last}).Formula();
   const model::CellStyle first = book.StyleAt(sheet, area.first);
   book.Restyle(sheet, area, [&](model::CellStyle& style) {
     const model::CellStyle old = std::exchange(style, first);
     std::tie(style.left, style.top, style.right, style.bottom) = std::tie(old.left, old.top, old.right, old.bottom);
   });
-  ForEachCell(area, [&](CellAddress address) {
-    const Range cell(link_, {address, address});
-    const std::string_view wanted = address == area.first ? entry : std::string_view();
-    if (cell.Formula() != wanted) cell.SetFormula(wanted);
-  });
+  KeepFirstEntry(link_.document(), sheet, area);
 }
 
 double Range::ColumnWidth() const { return model::ColumnWidth(link_.book(), link_.sheet(), area_.first.column); }

@@ -33,7 +33,9 @@ constexpr DigitScale kKoreanScale = {9};
 
 // The width of a digit as a share of the font's height. The fonts need not be installed, so the usual ones are listed.
 double DigitShare(std::string_view font) {
-  if (font == "돋움" || font == "굴림" || font == "바탕" || font == "Dotum" || font == "Gulim") return 0.58;
+  for (const std::string_view wide : {"돋움", "굴림", "바탕", "나눔고딕", "Dotum", "Gulim", "Batang", "NanumGothic"}) {
+    if (font == wide) return 0.58;
+  }
   if (font == "Calibri" || font == "Times New Roman") return 0.49;
   return 0.55;
 }

@@ -137,13 +137,13 @@ TEST_F(RangeTest, RuleFormulasCountFromTheActiveCell) {
 TEST_F(RangeTest, MergingTakesInOtherMergesAndKeepsTheFirstEntry) {
   const Worksheet sheet = Open();
   sheet.Range("C2:D2").Merge();
-  sheet.Range("C1").SetFormula("첫째");
+  sheet.Range("C1").SetFormula("'007");
   sheet.Range("B2").SetFormula("둘째");
   sheet.Range("B1").SetHorizontalAlignment(2);
   sheet.Range("B1:C2").Merge();
   sheet.Range("F1").Merge();
   EXPECT_EQ(ToA1(sheet.Range("D1").MergeArea().Address()), "B1:D2");
-  EXPECT_EQ(sheet.Range("B1").Text(), "첫째");
+  EXPECT_EQ(sheet.Range("B1").Text(), "007");
   EXPECT_EQ(sheet.Range("B2").Text(), "");
   EXPECT_EQ(sheet.Range("D2").HorizontalAlignment(), -4131);
   EXPECT_FALSE(sheet.Range("F1").MergeCells());

@@ -95,8 +95,9 @@ int Legend::Position() const {
 }
 
 int Legend::BorderLineStyle() const {
-  // By model::Outline: solid, dash, dot, dash-dot, dash-dot-dot, none, the three grays, automatic.
-  constexpr int kLineStyles[] = {1, -4115, -4118, 4, 5, kNone, -4126, -4125, -4124, kAutomatic};
+  // By model::Outline: solid, dash, dot, dash-dot, dash-dot-dot, none, the three grays, automatic. The automatic line
+  // is a thin solid one, and LibreOffice saves such a line as automatic.
+  constexpr int kLineStyles[] = {1, -4115, -4118, 4, 5, kNone, -4126, -4125, -4124, 1};
   return kLineStyles[static_cast<size_t>(frame_.border)];
 }
 

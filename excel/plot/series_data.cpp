@@ -12,7 +12,7 @@ namespace {
 
 // Excel draws no more points of one series.
 constexpr size_t kMaxPoints = 32000;
-// Longer names and category texts are cut off; they are no more than this many cells either.
+// In characters, and in the cells that are joined. Longer names and category texts are cut off.
 constexpr size_t kMaxTextLength = 255;
 constexpr int kMaxLevels = 16;
 
@@ -25,11 +25,12 @@ struct Cells {
 std::vector<Cells> CellsOf(const model::Book& book, const model::DataSource& source) {
   if (!source.cells) return {};
   const auto areas = formula::ReferencedAreas(*source.cells, {book});
-  if (!areas) return {};
+  if (!areas || areas->empty()) return {};
+  const model::Sheet* sheet = book.FindSheet(areas->front().sheet);
   std::vector<Cells> cells;
   for (const auto& [id, area] : *areas) {
-    const model::Sheet* sheet = book.FindSheet(id);
-    if (!sheet) return {};
+    // Excel takes the areas of one sheet only.
+    if (!sheet || id != sheet->id) return {};
     cells.push_back({sheet, area});
   }
   return cells;

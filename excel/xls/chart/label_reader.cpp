@@ -63,7 +63,8 @@ void DropWhatTheKindLacks(const model::ChartType& type, model::DataLabel& label)
 LabelDraft ReadGroupLabel(const Block& group, const ChartLookups& lookups) {
   LabelDraft draft;
   if (const Block* format = group.Find(kDataFormat)) ApplyAttachedLabel(*format, draft);
-  draft.label = ReadExtension(group).value_or(draft.label);
+  // The extension is there even while no labels are shown.
+  if (draft.label.IsShown()) draft.label = ReadExtension(group).value_or(draft.label);
   if (const Block* text = group.Find(kText)) draft.label.number_format = ReadNumberFormat(*text, lookups);
   return draft;
 }

@@ -20,7 +20,7 @@ struct Demand {
   Mode mode = Mode::kOneValue;
 };
 
-Demand RootDemand(Use use) { return {use == Use::kName, use == Use::kCell ? Mode::kOneValue : Mode::kAllValues}; }
+Demand RootDemand(Use use) { return use == Use::kName ? Demand{true, Mode::kAllValues} : Demand{}; }
 
 Kind KindOf(const model::Token& token) {
   if (const auto* call = std::get_if<model::Call>(&token)) return SignatureOf(*call).result;
@@ -37,17 +37,20 @@ OperandClass ClassFor(Kind kind, Demand demand) {
   return whole ? OperandClass::kArray : OperandClass::kValue;
 }
 
-Demand ParameterDemand(Kind parameter, Mode mode) {
+Demand ParameterDemand(Kind parameter, Mode mode, Use use) {
   if (parameter == Kind::kValue) return {false, mode};
-  if (parameter == Kind::kReference) return {true, std::max(mode, Mode::kKeepArrays)};
-  return {parameter == Kind::kReferenceOrArray, Mode::kAllValues};
+  const bool takes_reference = parameter == Kind::kReference || parameter == Kind::kReferenceOrArray;
+  const bool takes_all = parameter == Kind::kArray || parameter == Kind::kReferenceOrArray || use != Use::kCell;
+  return {takes_reference, takes_all ? Mode::kAllValues : std::max(mode, Mode::kKeepArrays)};
 }
 
 // Adds what the token asks of its operands, the last one last.
-void PushDemands(const model::Token& token, Demand own, std::vector<Demand>& demands) {
+void PushDemands(const model::Token& token, Demand own, Use use, std::vector<Demand>& demands) {
   if (const auto* call = std::get_if<model::Call>(&token)) {
     const Signature& signature = SignatureOf(*call);
-    for (int i = 0; i < call->argument_count; ++i) demands.push_back(ParameterDemand(signature.Parameter(i), own.mode));
+    for (int i = 0; i < call->argument_count; ++i) {
+      demands.push_back(ParameterDemand(signature.Parameter(i), own.mode, use));
+    }
   } else if (const auto* operation = std::get_if<Operator>(&token)) {
     if (*operation != Operator::kParentheses) own.takes_reference = IsReferenceOperator(*operation);
     demands.insert(demands.end(), OperandCount(token), own);
@@ -65,7 +68,7 @@ std::vector<OperandClass> OperandClasses(const model::Formula& formula, Use use)
     const Demand demand = demands.back();
     demands.pop_back();
     classes[i] = ClassFor(KindOf(token), demand);
-    PushDemands(token, demand, demands);
+    PushDemands(token, demand, use, demands);
   }
   return classes;
 }

@@ -16,7 +16,7 @@ constexpr size_t kNumberCount = 380;
 
 // clang-format off
 constexpr Signature kSignatures[] = {
-    {0, "COUNT", 0, kMany, "r"}, {1, "IF", 2, 3, "vr", kReference}, {2, "ISNA", 1, 1}, {3, "ISERROR", 1, 1},
+    {0, "COUNT", 0, kMany, "r"}, {1, "IF", 2, 3, "or", kReference}, {2, "ISNA", 1, 1}, {3, "ISERROR", 1, 1},
     {4, "SUM", 1, kMany, "r"}, {5, "AVERAGE", 1, kMany, "r"}, {6, "MIN", 1, kMany, "r"}, {7, "MAX", 1, kMany, "r"},
     {8, "ROW", 0, 1, "r"}, {9, "COLUMN", 0, 1, "r"}, {10, "NA", 0, 0}, {11, "NPV", 2, kMany, "vr"},
     {12, "STDEV", 1, kMany, "r"}, {13, "DOLLAR", 1, 2}, {14, "FIXED", 1, 3}, {15, "SIN", 1, 1}, {16, "COS", 1, 1},
@@ -32,10 +32,10 @@ constexpr Signature kSignatures[] = {
     {61, "MIRR", 3, 3, "xv"}, {62, "IRR", 1, 2, "xv"}, {63, "RAND", 0, 0, "v", kValue, kVolatile},
     {64, "MATCH", 2, 3, "vr"}, {65, "DATE", 3, 3}, {66, "TIME", 3, 3}, {67, "DAY", 1, 1}, {68, "MONTH", 1, 1},
     {69, "YEAR", 1, 1}, {70, "WEEKDAY", 1, 2}, {71, "HOUR", 1, 1}, {72, "MINUTE", 1, 1}, {73, "SECOND", 1, 1},
-    {74, "NOW", 0, 0, "v", kValue, kVolatile}, {75, "AREAS", 1, 1, "r"}, {76, "ROWS", 1, 1, "r"},
-    {77, "COLUMNS", 1, 1, "r"}, {78, "OFFSET", 3, 5, "rv", kReference, kVolatile}, {82, "SEARCH", 2, 3},
-    {83, "TRANSPOSE", 1, 1, "v", kArray}, {86, "TYPE", 1, 1}, {97, "ATAN2", 2, 2}, {98, "ASIN", 1, 1},
-    {99, "ACOS", 1, 1}, {100, "CHOOSE", 2, kMany, "vr", kReference}, {101, "HLOOKUP", 3, 4, "vrrv"},
+    {74, "NOW", 0, 0, "v", kValue, kVolatile}, {75, "AREAS", 1, 1, "r"}, {76, "ROWS", 1, 1, "x"},
+    {77, "COLUMNS", 1, 1, "x"}, {78, "OFFSET", 3, 5, "rv", kReference, kVolatile}, {82, "SEARCH", 2, 3},
+    {83, "TRANSPOSE", 1, 1, "o", kArray}, {86, "TYPE", 1, 1}, {97, "ATAN2", 2, 2}, {98, "ASIN", 1, 1},
+    {99, "ACOS", 1, 1}, {100, "CHOOSE", 2, kMany, "or", kReference}, {101, "HLOOKUP", 3, 4, "vrrv"},
     {102, "VLOOKUP", 3, 4, "vrrv"}, {105, "ISREF", 1, 1, "r"}, {109, "LOG", 1, 2}, {111, "CHAR", 1, 1},
     {112, "LOWER", 1, 1}, {113, "UPPER", 1, 1}, {114, "PROPER", 1, 1}, {115, "LEFT", 1, 2}, {116, "RIGHT", 1, 2},
     {117, "EXACT", 2, 2}, {118, "TRIM", 1, 1}, {119, "REPLACE", 4, 4}, {120, "SUBSTITUTE", 3, 4}, {121, "CODE", 1, 1},

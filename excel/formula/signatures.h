@@ -24,6 +24,8 @@ inline constexpr std::string_view kNewerFunctionPrefix = "_xlfn.";
 // What a function takes or gives.
 enum class Kind : char {
   kValue = 'v',
+  // A value, but what leads to it is computed as for a reference parameter.
+  kValueOrArray = 'o',
   // Cells as they are; anything else will do as well.
   kReference = 'r',
   // The same, and what leads to it is computed as in an array formula.
@@ -43,6 +45,9 @@ struct Signature {
   bool is_volatile = false;
 
   Kind Parameter(size_t index) const { return static_cast<Kind>(parameters[std::min(index, parameters.size() - 1)]); }
+  bool TakesValue(size_t index) const {
+    return Parameter(index) == Kind::kValue || Parameter(index) == Kind::kValueOrArray;
+  }
 };
 
 // Nothing for an unknown function. The letter case of a name does not count.

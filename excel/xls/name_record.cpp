@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "excel/formula/signatures.h"
 #include "excel/model/error.h"
 #include "excel/model/text.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr uint16_t kHidden = 0x0001;
 constexpr uint16_t kBuiltIn = 0x0020;
-// Under such a name Excel hides a function that is newer than the file format.
-constexpr std::string_view kNewFunctionPrefix = "_xlfn.";
 
 // A built-in name is stored as one character: its place in this list.
 constexpr std::array<std::string_view, 14> kBuiltInNames = {
@@ -63,7 +62,7 @@ std::vector<model::DefinedName> ReadNames(std::vector<Record> records, std::span
   std::vector<model::DefinedName> names;
   for (size_t i = 0; i < heads.size(); ++i) {
     model::DefinedName& name = heads[i].name;
-    if (name.name.starts_with(kNewFunctionPrefix) || name.scope == model::kLostSheet) continue;
+    if (name.name.starts_with(formula::kNewerFunctionPrefix) || name.scope == model::kLostSheet) continue;
     name.formula = formulas.Read(records[i], heads[i].formula_size);
     names.push_back(std::move(name));
   }

@@ -18,6 +18,8 @@ constexpr Operator kComparisons[] = {Operator::kNotEqual, Operator::kLessOrEqual
                                      Operator::kLess,     Operator::kGreater,     Operator::kEqual};
 constexpr size_t kTextSteps = 8;
 
+bool IsSpecial(char32_t mark) { return mark == '*' || mark == '?' || mark == '~'; }
+
 Value AsTyped(std::string_view text, Workspace& workspace) {
   workspace.Spend(kTextSteps);
   if (const std::optional<double> number = format::ReadTypedNumber(text, workspace.dates())) return Value(*number);
@@ -41,7 +43,7 @@ bool FitsPattern(std::string_view text, std::string_view pattern, Workspace& wor
   size_t star_end = 0;
   for (size_t letter = 0; letter < letters.size();) {
     workspace.Spend(1);
-    const bool is_escaped = mark + 1 < marks.size() && marks[mark] == '~';
+    const bool is_escaped = mark + 1 < marks.size() && marks[mark] == '~' && IsSpecial(marks[mark + 1]);
     if (marks[mark] == '*') {
       after_star = ++mark;
       star_end = letter;

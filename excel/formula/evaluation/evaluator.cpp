@@ -59,7 +59,10 @@ class Evaluator {
       const size_t count = OperandCount(token);
       Operand result = Result(token, std::span(stack).last(count), i + 1 == classes.size());
       stack.resize(stack.size() - count);
-      stack.push_back(InClass(std::move(result), classes[i]));
+      if (classes[i] != OperandClass::kReference) {
+        result = Dereference(std::move(result), use == Use::kCell && classes[i] == OperandClass::kValue);
+      }
+      stack.push_back(std::move(result));
     }
     --depth_;
     return std::move(stack.back());
@@ -102,7 +105,7 @@ class Evaluator {
     const Signature& signature = SignatureOf(call);
     const Function& function = Implementation(call);
     if (call.argument_count < signature.min_arguments) throw CannotEvaluate{};
-    const Selection takes_value = [&](size_t index) { return signature.Parameter(index) == Kind::kValue; };
+    const Selection takes_value = [&](size_t index) { return signature.TakesValue(index); };
     for (size_t i = 0; i < operands.size(); ++i) {
       if (!takes_value(i) || !IsMatrix(operands[i])) continue;
       const bool chooses = call.function == kIf || call.function == kChoose;
@@ -144,13 +147,14 @@ class Evaluator {
     });
   }
 
-  Operand InClass(Operand operand, OperandClass operand_class) {
-    if (operand_class == OperandClass::kReference || std::holds_alternative<Value>(operand)) return operand;
+  // The values of an area: all of them, unless only one is wanted.
+  Operand Dereference(Operand operand, bool wants_one) {
+    if (std::holds_alternative<Value>(operand)) return operand;
     return Catching([&]() -> Operand {
       const Grid grid(operand, workspace_);
       if (grid.rows() == 1 && grid.columns() == 1) return grid.At({0, 0});
       if (IsMatrix(operand)) return operand;
-      if (operand_class == OperandClass::kValue) return Intersect(std::get<Areas>(operand).front());
+      if (wants_one) return Intersect(std::get<Areas>(operand).front());
       return MakeMatrix(grid.rows(), grid.columns(), workspace_, [&](CellAddress at) { return grid.At(at); });
     });
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "excel/format/decimal.h"
 #include "excel/format/number_format.h"
 #include "excel/format/typed_number.h"
 #include "excel/model/text.h"
@@ -16,35 +17,15 @@ using model::ErrorCode;
 using model::Value;
 
 constexpr int kDigitCount = 15;
+constexpr int kMaxDecimals = std::numeric_limits<double>::max_exponent10;
 // Numbers that differ by more than this share differ within 15 digits.
 constexpr double kClearDifference = 1e-13;
 constexpr double kNoise = 4 * std::numeric_limits<double>::epsilon();
 
-// The size of a number as digits × 10^exponent, with 15 digits.
-struct Decimal {
-  int64_t digits = 0;
-  int exponent = 0;
-};
-
-Decimal ToDecimal(double number) {
-  char text[32];
-  char* end = std::to_chars(text, std::end(text), std::abs(number), std::chars_format::scientific, kDigitCount - 1).ptr;
-  *end = '\0';
-  // "d.dddde+xx" loses its point.
-  text[1] = text[0];
-  Decimal decimal;
-  const char* mark = std::from_chars(text + 1, end, decimal.digits).ptr;
-  decimal.exponent = std::atoi(mark + 1) - (kDigitCount - 1);
-  return decimal;
-}
-
-// Gives `original` back where the decimal lies beyond the range of a double.
-double FromDecimal(Decimal decimal, double original) {
-  if (decimal.digits == 0) return 0;
-  const std::string text = std::to_string(decimal.digits) + "e" + std::to_string(decimal.exponent);
-  double size = original;
-  std::from_chars(text.data(), text.data() + text.size(), size);
-  return std::copysign(size, original);
+// `fallback` stands in for a number beyond the range of a double.
+double ReadNumber(std::string_view text, double fallback) {
+  std::from_chars(text.data(), text.data() + text.size(), fallback);
+  return fallback;
 }
 
 int KindOrder(const Value& value) { return value.IsNumber() ? 0 : value.IsText() ? 1 : value.IsBoolean() ? 2 : 3; }
@@ -111,19 +92,19 @@ std::weak_ordering Compare(const Value& a, const Value& b) {
 bool AreOfOneKind(const Value& a, const Value& b) { return KindOrder(a) == KindOrder(b) && a.IsEmpty() == b.IsEmpty(); }
 
 double RoundDecimal(double number, int decimals, Rounding rounding) {
-  if (!std::isfinite(number)) return number;
-  const Decimal decimal = ToDecimal(number);
-  const int dropped = std::clamp(-decimals - decimal.exponent, 0, kDigitCount + 1);
-  if (dropped == 0) return FromDecimal(decimal, number);
-  int64_t unit = 1;
-  for (int i = 0; i < dropped; ++i) unit *= 10;
-  const int64_t rest = decimal.digits % unit;
-  const bool goes_up =
-      rounding == Rounding::kNearest ? rest * 2 >= unit : rounding == Rounding::kAwayFromZero && rest > 0;
-  return FromDecimal({decimal.digits / unit + (goes_up ? 1 : 0), -decimals}, number);
+  decimals = std::clamp(decimals, -kMaxDecimals, kMaxDecimals);
+  const format::Decimal units = format::Decimal(number).Shifted(decimals);
+  if (units.FractionDigits().empty()) return To15Digits(number);
+  const format::Decimal kept = rounding == Rounding::kNearest ? units.Rounded(0) : units;
+  const int64_t count = std::stoll("0" + kept.IntegerDigits()) + (rounding == Rounding::kAwayFromZero ? 1 : 0);
+  return std::copysign(ReadNumber(std::to_string(count) + "e" + std::to_string(-decimals), number), number);
 }
 
-double To15Digits(double number) { return std::isfinite(number) ? FromDecimal(ToDecimal(number), number) : number; }
+double To15Digits(double number) {
+  char text[2 * kDigitCount];
+  return ReadNumber({text, std::to_chars(text, std::end(text), number, std::chars_format::general, kDigitCount).ptr},
+                    number);
+}
 
 double AddCancelling(double a, double b) { return std::abs(a + b) <= std::abs(a) * kNoise ? 0 : a + b; }
 

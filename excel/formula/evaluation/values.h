@@ -23,7 +23,7 @@ bool AreOfOneKind(const model::Value& a, const model::Value& b);
 
 enum class Rounding { kNearest, kAwayFromZero, kTowardZero };
 
-// Rounds the number as it is shown with 15 digits, so that 2.675 gives 2.68 although its binary form is less.
+// Rounds a finite number as it is shown with 15 digits, so that 2.675 gives 2.68 although its binary form is less.
 double RoundDecimal(double number, int decimals, Rounding rounding);
 double To15Digits(double number);
 

@@ -62,6 +62,36 @@ Value Logarithm(const Arguments& arguments) {
   return Value(Divide(std::log10(number), std::log10(base)));
 }
 
+// A loan or a saving, for which present * growth + payment * annuity + future = 0.
+struct Plan {
+  double growth = 1;
+  double annuity = 0;
+};
+
+// From the rate, the number of periods, and the fifth argument: whether payments fall at the start of a period.
+Plan PlanOf(const Arguments& arguments) {
+  const double rate = arguments.Number(0);
+  const double periods = arguments.Number(1);
+  if (rate == 0) return {1, periods};
+  const double growth = std::pow(1 + rate, periods);
+  return {growth, (growth - 1) / rate * (arguments.Number(4) != 0 ? 1 + rate : 1)};
+}
+
+Value Payment(const Arguments& arguments) {
+  const Plan plan = PlanOf(arguments);
+  return Value(-(arguments.Number(2) * plan.growth + arguments.Number(3)) / plan.annuity);
+}
+
+Value FutureValue(const Arguments& arguments) {
+  const Plan plan = PlanOf(arguments);
+  return Value(-(arguments.Number(2) * plan.annuity + arguments.Number(3) * plan.growth));
+}
+
+Value PresentValue(const Arguments& arguments) {
+  const Plan plan = PlanOf(arguments);
+  return Value(-(arguments.Number(2) * plan.annuity + arguments.Number(3)) / plan.growth);
+}
+
 Value SumOfProducts(const Arguments& arguments) {
   const Grid first = arguments.GridAt(0);
   std::vector<Grid> grids;
@@ -92,6 +122,7 @@ FunctionTable MathFunctions() {
       {"EXP", OfOne([](double x) { return std::exp(x); })},
       {"FACT", OfOne(Factorial)},
       {"FLOOR", OfTwo(Floor)},
+      {"FV", FutureValue},
       {"INT", OfOne([](double x) { return std::floor(To15Digits(x)); })},
       {"LN", OfOne([](double x) { return std::log(x); })},
       {"LOG", Logarithm},
@@ -99,7 +130,9 @@ FunctionTable MathFunctions() {
       {"MOD", OfTwo(Modulo)},
       {"ODD", OfOne(Odd)},
       {"PI", [](const Arguments&) { return Value(std::numbers::pi); }},
+      {"PMT", Payment},
       {"POWER", OfTwo(Power)},
+      {"PV", PresentValue},
       {"QUOTIENT", OfTwo([](double a, double b) { return std::trunc(Divide(a, b)); })},
       {"ROUND", Rounded(Rounding::kNearest)},
       {"ROUNDDOWN", Rounded(Rounding::kTowardZero)},

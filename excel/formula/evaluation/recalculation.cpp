@@ -69,7 +69,7 @@ void Recalculation::Settle(const PlacedCell& root) {
     tasks.pop_back();
     if (is_waiting) {
       const bool is_stale = IsStale(placed);
-      if (std::optional<Value> result = is_stale ? ResultOf(placed) : std::nullopt) Store(*placed.cell, *result);
+      if (is_stale) Refresh(placed);
       workspace_.unsettled().erase(placed.cell);
       settled_[placed.cell] = is_stale;
     } else if (is_new(placed.cell)) {
@@ -144,6 +144,14 @@ bool Recalculation::IsStale(const PlacedCell& placed) {
   return is_stale;
 }
 
+void Recalculation::Refresh(const PlacedCell& placed) {
+  if (std::optional<Value> result = ResultOf(placed)) {
+    Store(*placed.cell, std::move(*result));
+  } else {
+    is_complete_ = false;
+  }
+}
+
 std::optional<Value> Recalculation::ResultOf(const PlacedCell& placed) {
   const model::Formula& formula = *placed.cell->formula;
   if (formula.IsDataTable()) return TableResultOf(placed);
@@ -171,6 +179,7 @@ std::optional<Value> Recalculation::TableResultOf(const PlacedCell& placed) {
     trial.settled_[cell] = true;
   }
   if (source->formula) trial.Settle({&sheet, sources->formula, source});
+  if (!trial.is_complete_) return std::nullopt;
   return source->value.IsEmpty() ? Value(0.0) : source->value;
 }
 

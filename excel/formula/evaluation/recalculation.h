@@ -52,6 +52,7 @@ class Recalculation {
   Precedents PrecedentsOf(const PlacedCell& placed);
   void ForEachFormula(const Areas& areas, const std::function<void(const PlacedCell&)>& visit);
   bool IsStale(const PlacedCell& placed);
+  void Refresh(const PlacedCell& placed);
   std::optional<model::Value> ResultOf(const PlacedCell& placed);
   std::optional<model::Value> TableResultOf(const PlacedCell& placed);
   void Store(const model::Cell& cell, model::Value value);
@@ -59,6 +60,8 @@ class Recalculation {
   Workspace& workspace_;
   Change change_;
   Mode mode_;
+  // Whether every stale formula could be evaluated.
+  bool is_complete_ = true;
   // The cells that are up to date, and whether the change reached them.
   std::unordered_map<const model::Cell*, bool> settled_;
   std::unordered_map<const model::Formula*, std::optional<Operand>> array_results_;

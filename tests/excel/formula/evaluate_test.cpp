@@ -60,6 +60,10 @@ TEST_F(Evaluation, RoundsTheDecimalDigits) {
   });
 }
 
+TEST_F(Evaluation, PaymentsBalance) {
+  Expect({{"FV(1,2,-10,-100,1)", "460"}, {"PV(1,2,-10,460,1)", "-100"}, {"PMT(0,4,100)", "-25"}});
+}
+
 TEST_F(Evaluation, StatisticsTellCellsFromDirectValues) {
   Expect({
       {"SUM(A1:C3)", "255"}, {R"(SUM(TRUE,"7",C2))", "8"}, {"SUM(C1:C4)", "#N/A"}, {R"(SUM("x"))", "#VALUE!"},
@@ -132,7 +136,7 @@ TEST_F(Evaluation, GivesUpOnWhatItCannotKnowOrAfford) {
     const std::string before = "Twice" + std::to_string(i - 1);
     Define("Twice" + std::to_string(i), before + "+" + before);
   }
-  for (const char* text : {"PMT(1,2,3)", "MyMacro(1)", "Loop", "Twice29", "SUMPRODUCT(A:IV*A:IV)"}) {
+  for (const char* text : {"NPER(1,2,3)", "MyMacro(1)", "Loop", "Twice29", "SUMPRODUCT(A:IV*A:IV)"}) {
     EXPECT_FALSE(Result(text)) << text;
   }
 }

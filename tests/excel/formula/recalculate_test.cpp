@@ -30,7 +30,7 @@ TEST_F(Recalculating, TheClockReachesItsDependentsAndNoOthers) {
             {"E2", "E4+1"},
             {"E3", "B1"},
             {"E4", "오늘"},
-            {"E5", "PMT(E4,1,1)"},
+            {"E5", "NPER(E4,1,1)"},
             {"E6", "HOUR(NOW())"}});
   RecalculateTimeDependents(book_, kEvening);
   EXPECT_EQ(NumbersIn("E1:E6"), (std::vector<double>{kEveningDay, kEveningDay + 1, kStored, kEveningDay, kStored, 18}));
@@ -94,6 +94,10 @@ TEST_F(Recalculating, ADataTableTriesItsValuesAndLeavesNoTrace) {
   EXPECT_EQ(NumbersIn("J1:J2"), (std::vector<double>{895, 145}));
   EXPECT_EQ(NumbersIn("D1:E1"), (std::vector<double>{800, 895}));
   EXPECT_EQ(NumbersIn("B1:B2"), (std::vector<double>{80, 95}));
+
+  Enter("D1", "NPER(B1,1,1)");
+  RecalculateAll(book_, kEvening);
+  EXPECT_EQ(NumbersIn("F2:G3"), (std::vector<double>{13, 14, 23, 24}));
 }
 
 }  // namespace

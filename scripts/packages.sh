@@ -4,13 +4,13 @@ PROGRAM_PACKAGES=(
   g++ cmake ninja-build pkgconf
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libgsf-1-dev libssl-dev libcurl4-openssl-dev libsimpleini-dev
-  fonts-nanum xdg-utils
+  fonts-nanum xdg-utils cups-client
 )
 
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev openssl
   python3 python3-uno python3-xlrd python3-pyftpdlib libreoffice-calc
-  cups cups-client printer-driver-cups-pdf poppler-utils
+  cups printer-driver-cups-pdf poppler-utils
   xvfb xauth xdotool openbox
 )
 

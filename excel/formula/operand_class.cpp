@@ -48,6 +48,8 @@ Demand ParameterDemand(Kind parameter, Mode mode, Use use) {
 void PushDemands(const model::Token& token, Demand own, Use use, std::vector<Demand>& demands) {
   if (const auto* call = std::get_if<model::Call>(&token)) {
     const Signature& signature = SignatureOf(*call);
+    // This is why an IF within SUMPRODUCT must still be entered as an array formula.
+    if (use == Use::kCell && call->function == kIf) own.mode = std::min(own.mode, Mode::kKeepArrays);
     for (int i = 0; i < call->argument_count; ++i) {
       demands.push_back(ParameterDemand(signature.Parameter(i), own.mode, use));
     }

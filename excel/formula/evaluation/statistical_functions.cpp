@@ -82,7 +82,7 @@ Value Mode(const Arguments& arguments) {
   Value mode(ErrorCode::kNotAvailable);
   size_t highest = 1;
   for (const double number : arguments.Numbers()) {
-    const size_t count = std::ranges::equal_range(sorted, number).size();
+    const size_t count = std::ranges::upper_bound(sorted, number) - std::ranges::lower_bound(sorted, number);
     if (count > highest) mode = Value(number);
     highest = std::max(highest, count);
   }

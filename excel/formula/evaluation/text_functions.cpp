@@ -103,7 +103,7 @@ Value Concatenate(const Arguments& arguments) {
 // Also leaves only one blank between words.
 Value Trim(const Arguments& arguments) {
   std::string text = Trimmed(arguments.Text(0));
-  text.erase(std::ranges::unique(text, [](char a, char b) { return a == ' ' && b == ' '; }).begin(), text.end());
+  text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
   return Value(text);
 }
 

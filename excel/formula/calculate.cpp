@@ -41,6 +41,13 @@ void WithinSteps(const model::Book& book, LocalTime now, size_t steps, Work work
   }
 }
 
+void RecalculateWorkbook(model::Book& book, LocalTime now, const Change& change) {
+  WithinSteps(book, now, kStepsForWorkbook, [&](Workspace& workspace) {
+    Recalculation recalculation(workspace, change);
+    for (const PlacedCell& placed : FormulaCells(book, workspace)) recalculation.Settle(placed);
+  });
+}
+
 }  // namespace
 
 std::optional<model::Value> Evaluate(const model::Formula& formula, const Site& site, LocalTime now) {
@@ -80,11 +87,8 @@ void RecalculateFrom(model::Book& book, model::SheetId sheet, CellAddress cell, 
   });
 }
 
-void RecalculateAll(model::Book& book, LocalTime now) {
-  WithinSteps(book, now, kStepsForWorkbook, [&](Workspace& workspace) {
-    Recalculation recalculation(workspace, {.everything = true});
-    for (const PlacedCell& placed : FormulaCells(book, workspace)) recalculation.Settle(placed);
-  });
-}
+void RecalculateZeros(model::Book& book, LocalTime now) { RecalculateWorkbook(book, now, {.zeros = true}); }
+
+void RecalculateAll(model::Book& book, LocalTime now) { RecalculateWorkbook(book, now, {.everything = true}); }
 
 }  // namespace excel::formula

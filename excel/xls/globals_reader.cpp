@@ -11,6 +11,12 @@
 namespace excel::xls {
 namespace {
 
+// By its bytes, since many programs leave the author's name malformed.
+bool NamesLibreOffice(Record author) {
+  constexpr uint8_t kCalc[] = {4, 0, 0, 'C', 'a', 'l', 'c'};
+  return author.Remaining() >= sizeof kCalc && std::ranges::equal(author.Take(sizeof kCalc), kCalc);
+}
+
 class GlobalsReader {
  public:
   explicit GlobalsReader(Globals& globals) : globals_(globals), book_(globals.book) {}
@@ -60,6 +66,9 @@ void GlobalsReader::Read(Record record) {
       return ReadSheet(record);
     case kSst:
       strings_ = record;
+      return;
+    case kWriteAccess:
+      book_.zeros_may_hide_texts = NamesLibreOffice(record);
       return;
     case kDateMode:
       book_.date_system = record.U16() ? DateSystem::k1904 : DateSystem::k1900;

@@ -20,6 +20,8 @@ struct PlacedCell {
 struct Change {
   bool everything = false;
   bool clock = false;
+  // Results of 0 are not to be trusted.
+  bool zeros = false;
   // Cells that were written.
   std::vector<Cells> cells;
 };

@@ -1,0 +1,64 @@
+// The practice workbooks in the hands of programs that others wrote.
+
+#include <algorithm>
+#include <cstdlib>
+#include <iomanip>
+#include <sstream>
+
+#include "resources/practice/workbooks.h"
+#include "tests/practice/each_set.h"
+
+namespace test {
+namespace {
+
+using std::filesystem::path;
+
+// As the two scripts print them.
+std::string CellsOf(const excel::model::Book& book) {
+  std::ostringstream out;
+  out << std::setprecision(12);
+  for (const excel::model::Sheet& sheet : book.sheets) {
+    for (const auto& [row, content] : sheet.rows) {
+      for (const excel::model::Cell& cell : content.cells) {
+        if (cell.value.IsEmpty() || cell.value == excel::model::Value("")) continue;
+        out << sheet.name << '\t' << row << '\t' << cell.column << '\t';
+        (cell.value.IsText() ? out << cell.value.text() : out << cell.value.number()) << '\n';
+      }
+    }
+  }
+  return out.str();
+}
+
+std::string OutputOf(const std::string& script, const std::vector<path>& arguments) {
+  const TemporaryFolder folder;
+  std::string command = SYSTEM_PYTHON " '" SOURCE_FOLDER "/tests/practice/" + script + "'";
+  for (const path& argument : arguments) command += " '" + argument.string() + "'";
+  EXPECT_EQ(std::system((command + " > '" + (folder / "output").string() + "'").c_str()), 0) << command;
+  return ReadFile(folder / "output");
+}
+
+// The deductions for what LibreOffice 7.4 was seen, in the records that it writes, to drop or change.
+const std::vector<std::string> kLostByLibreOffice = {
+    // It never sets a comment's "fit shape to text".
+    "[기본작업-2] 셀 메모의 자동 크기 조절 설정이 틀립니다.",
+};
+
+TEST_P(EachSet, XlrdReadsBothSamples) {
+  for (const excel::model::Book& book : {StartingWorkbook(set_, now_), SolvedWorkbook(set_, now_)}) {
+    EXPECT_EQ(OutputOf("read_with_xlrd.py", {Save(book, "sample.xls")}), CellsOf(book));
+  }
+}
+
+TEST_P(EachSet, LibreOfficeOpensTheKeyAgreesWithItsResultsAndSavesARightAnswer) {
+  const path saved = folder_ / "saved.xls";
+  EXPECT_EQ(OutputOf("read_with_libreoffice.py", {key_, kPassword, saved}), CellsOf(SolvedWorkbook(set_, now_)));
+
+  const grading::GradingState result = Grade(saved, now_);
+  EXPECT_EQ(result.boxes.Label1(grading::kCalculationBox), "40.00");
+  for (const grading::DeductionRow& row : result.rows) {
+    EXPECT_TRUE(std::ranges::count(kLostByLibreOffice, row.reason)) << row.reason;
+  }
+}
+
+}  // namespace
+}  // namespace test

@@ -75,7 +75,7 @@ std::string DenominatorText(Symbols symbols, double denominator) {
   if (!IsPlace(symbols.front())) return Digits(denominator);
   // Its blanks go to the right, so that the slashes of a column line up.
   std::string text = FillFromRight(symbols, Digits(denominator));
-  std::ranges::rotate(text, text.begin() + text.find_first_not_of(' '));
+  std::rotate(text.begin(), text.begin() + text.find_first_not_of(' '), text.end());
   return text;
 }
 

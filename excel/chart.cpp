@@ -1,7 +1,5 @@
 #include "excel/chart.h"
 
-#include <algorithm>
-
 #include "excel/model/text.h"
 #include "excel/plot/type_constant.h"
 

@@ -50,6 +50,14 @@ const Block* Block::Find(RecordType type) const {
   return found == children_.end() ? nullptr : &*found;
 }
 
+std::vector<std::reference_wrapper<const Block>> Block::All(RecordType type) const {
+  std::vector<std::reference_wrapper<const Block>> all;
+  for (const Block& child : children_) {
+    if (child.type() == type) all.emplace_back(child);
+  }
+  return all;
+}
+
 std::optional<uint16_t> Block::WordOf(RecordType type, size_t offset) const {
   const Block* child = Find(type);
   if (!child || child->At().Remaining() < offset + sizeof(uint16_t)) return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <optional>
-#include <ranges>
 #include <vector>
 
 #include "excel/xls/chart/records.h"
@@ -22,9 +22,7 @@ class Block {
 
   // The first child of that type; nothing where there is none.
   const Block* Find(RecordType type) const;
-  auto All(RecordType type) const {
-    return children_ | std::views::filter([type](const Block& child) { return child.type() == type; });
-  }
+  std::vector<std::reference_wrapper<const Block>> All(RecordType type) const;
   // A two-byte field of the first child of that type; nothing where either is missing.
   std::optional<uint16_t> WordOf(RecordType type, size_t offset = 0) const;
   // The child after the first one of type `lead` whose first field is `value`, if it is of that type.

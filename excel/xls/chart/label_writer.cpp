@@ -1,6 +1,5 @@
 #include "excel/xls/chart/label_writer.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "excel/xls/chart/label_bits.h"

@@ -51,7 +51,6 @@ void WritePageSetup(const model::PageSetup& page, RecordWriter& out) {
   constexpr int kFullScale = 100;
   constexpr int kUpright = 0x0002;
   constexpr int kDotsPerInch = 600;
-  constexpr double kHeaderMargin = 0.5;
   out.Write(kHeader);
   out.Write(kFooter, page.footer.empty() ? Fields() : Fields().String(page.footer));
   out.WriteWords(kHCenter, {false});
@@ -60,7 +59,8 @@ void WritePageSetup(const model::PageSetup& page, RecordWriter& out) {
   // The ones: the number of the first page, the pages across and down when the sheet is fitted, and the copies.
   Fields setup;
   setup.U16(kA4).U16(kFullScale).U16(1).U16(1).U16(1).U16(kUpright).U16(kDotsPerInch).U16(kDotsPerInch);
-  out.Write(kSetup, setup.Double(kHeaderMargin).Double(kHeaderMargin).U16(1));
+  // The header and the footer keep half of their margin clear.
+  out.Write(kSetup, setup.Double(page.top_margin / 2).Double(page.bottom_margin / 2).U16(1));
 }
 
 void WriteColumns(const model::Sheet& sheet, RecordWriter& out) {

@@ -29,10 +29,18 @@ QFont FontOf(const excel::model::Font& wanted) {
   return font;
 }
 
-int FlagsOf(const Lettering& lettering) {
-  // Together the two break between words, and inside a word that fills a whole line.
-  const int breaking = lettering.wraps ? Qt::TextWordWrap | Qt::TextWrapAnywhere : Qt::TextSingleLine;
-  return lettering.alignment.toInt() | breaking | Qt::TextDontClip;
+QSizeF Measure(const Lettering& lettering, double width, int flags) {
+  const QFontMetricsF metrics(FontOf(lettering.font));
+  const QString text = QString::fromStdString(lettering.text);
+  return metrics.boundingRect(InDots({0, 0, width, 0}), flags, text).size() / kDotsPerPoint;
+}
+
+// Cell addresses and other words stay whole, unless one of them is longer than a line.
+int FlagsOf(const Lettering& lettering, double width) {
+  const int flags = lettering.alignment.toInt() | Qt::TextDontClip;
+  if (!lettering.wraps) return flags | Qt::TextSingleLine;
+  const bool words_fit = Measure(lettering, width, Qt::TextWordWrap).width() <= width;
+  return flags | (words_fit ? Qt::TextWordWrap : Qt::TextWrapAnywhere);
 }
 
 double WeightOf(LineStyle style) {
@@ -50,10 +58,8 @@ double WeightOf(LineStyle style) {
 
 }  // namespace
 
-QSizeF SizeOf(const Lettering& lettering, double width) {
-  const QFontMetricsF metrics(FontOf(lettering.font));
-  const QString text = QString::fromStdString(lettering.text);
-  return metrics.boundingRect(InDots({0, 0, width, 0}), FlagsOf(lettering), text).size() / kDotsPerPoint;
+double TextHeight(const Lettering& lettering, double width) {
+  return Measure(lettering, width, FlagsOf(lettering, width)).height();
 }
 
 Canvas::Canvas(QPdfWriter& document, const excel::model::Palette& palette) : palette_(palette) {
@@ -79,7 +85,7 @@ void Canvas::Outline(const Line& line, const QRectF& box) {
 void Canvas::Write(const Lettering& lettering, const QRectF& box) {
   painter_.setPen(ColorOf(lettering.font.color));
   painter_.setFont(FontOf(lettering.font));
-  painter_.drawText(InDots(box), FlagsOf(lettering), QString::fromStdString(lettering.text));
+  painter_.drawText(InDots(box), FlagsOf(lettering, box.width()), QString::fromStdString(lettering.text));
 }
 
 void Canvas::Finish() {

@@ -16,8 +16,8 @@ struct Lettering {
   bool wraps = false;
 };
 
-// The room that the text takes. One that wraps is broken into lines of at most that width.
-QSizeF SizeOf(const Lettering& lettering, double width = 0);
+// The height of the text's lines in a box of that width.
+double TextHeight(const Lettering& lettering, double width);
 
 // Draws on the pages of a document with a workbook's fonts and colours.
 class Canvas {

@@ -92,9 +92,8 @@ double SheetLayout::HeightOf(const excel::Worksheet& sheet, int row) const {
     if (block.Rows() > 1 || block.first.column != column) continue;
     const Lettering lettering = LetteringOf(sheet, block.first);
     if (!lettering.wraps) continue;
-    const QRectF cell(0, 0, lefts_[block.last.column + 1] - lefts_[column], 0);
-    const QRectF text({0, 0}, SizeOf(lettering, (cell - kCellPadding).width()));
-    height = std::max(height, (text + kCellPadding).height());
+    const double width = lefts_[block.last.column + 1] - lefts_[column] - kCellPadding.left() - kCellPadding.right();
+    height = std::max(height, kCellPadding.top() + TextHeight(lettering, width) + kCellPadding.bottom());
   }
   return height;
 }

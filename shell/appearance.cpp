@@ -1,5 +1,6 @@
 #include "shell/appearance.h"
 
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QScreen>
@@ -15,7 +16,7 @@ constexpr char kFallbackFamily[] = "NanumGothic";
 
 // In pixels, as the places are: points would follow the screen's resolution and outgrow them.
 QFont PixelFont(const QString& family, int pixels, QFont::Weight weight) {
-  QFont font({family, kFallbackFamily});
+  QFont font(QFontDatabase::hasFamily(family) ? family : kFallbackFamily);
   font.setPixelSize(pixels);
   font.setWeight(weight);
   return font;
@@ -30,6 +31,13 @@ class Style final : public QProxyStyle {
     // A list drops down below its box, and the buttons of dialogs carry words only.
     if (hint == SH_ComboBox_Popup || hint == SH_DialogButtonBox_ButtonsHaveIcons) return false;
     return QProxyStyle::styleHint(hint, option, widget, result);
+  }
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    if (icon == SP_MessageBoxInformation) return resources::ToIcon(resources::InformationSymbol());
+    if (icon == SP_MessageBoxQuestion) return resources::ToIcon(resources::HelpSymbol(resources::kFrameColor));
+    if (icon == SP_MessageBoxCritical) return resources::ToIcon(resources::FailureSymbol());
+    return QProxyStyle::standardIcon(icon, option, widget);
   }
 };
 

@@ -1,8 +1,10 @@
 #include "shell/deduction_list.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "resources/pictures/symbols.h"
 #include "shell/places.h"
@@ -12,6 +14,8 @@ namespace shell {
 namespace {
 
 constexpr int kIconSide = 16;
+constexpr int kMargin = 4;
+constexpr int kHeaderHeight = 24;
 constexpr int kRowPadding = 8;
 constexpr QColor kSelectionColor(218, 232, 245);
 
@@ -34,21 +38,34 @@ QTableWidgetItem* NewItem(int column, const QString& text) {
   return item;
 }
 
-// Gives the rows some air, and keeps the points red in the selected row.
-class RowDelegate final : public QStyledItemDelegate {
+// Wraps a cell's text, where the standard look would cut it short, and keeps its colour in the selected row.
+class CellDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QStyledItemDelegate::sizeHint(option, index) + QSize(0, kRowPadding);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const int text_height = cell.fontMetrics.boundingRect(TextArea(cell), Qt::TextWordWrap, cell.text).height();
+    return {cell.rect.width(), std::max(text_height, kIconSide) + kRowPadding};
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    painter->save();
+    if (cell.state & QStyle::State_Selected) painter->fillRect(cell.rect, kSelectionColor);
+    cell.icon.paint(painter, QRect(cell.rect.left() + kMargin, cell.rect.top(), kIconSide, cell.rect.height()));
+    painter->setFont(cell.font);
+    painter->setPen(cell.palette.color(QPalette::Text));
+    painter->drawText(TextArea(cell), cell.displayAlignment | Qt::TextWordWrap, cell.text);
+    painter->restore();
   }
 
  private:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->palette.setColor(QPalette::Highlight, kSelectionColor);
-    option->palette.setBrush(QPalette::HighlightedText, option->palette.text());
-    option->state &= ~QStyle::State_HasFocus;
+  static QRect TextArea(const QStyleOptionViewItem& cell) {
+    if (cell.icon.isNull()) return cell.rect.adjusted(kMargin, 0, -kMargin, 0);
+    return cell.rect.adjusted(kMargin + kIconSide + kMargin, 0, 0, 0);
   }
 };
 
@@ -65,10 +82,10 @@ DeductionList::DeductionList(QWidget* parent)
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
   connect(horizontalHeader(), &QHeaderView::sectionResized, this, &QTableView::resizeRowsToContents);
+  horizontalHeader()->setFixedHeight(kHeaderHeight);
   verticalHeader()->hide();
 
-  setItemDelegate(new RowDelegate(this));
-  setIconSize({kIconSide, kIconSide});
+  setItemDelegate(new CellDelegate(this));
   setShowGrid(false);
   setAlternatingRowColors(true);
   setVerticalScrollMode(ScrollPerPixel);

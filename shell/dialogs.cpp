@@ -16,6 +16,11 @@ int ShowBox(QWidget* owner, const QString& title, const QString& text, QMessageB
   QMessageBox box(icon, title, text, buttons, owner);
   // Reasons quote paths and sheet names, which must not be taken for markup.
   box.setTextFormat(Qt::PlainText);
+  // A box that is only as wide as a short text has no room for its title.
+  constexpr int kLeastTextWidth = 200;
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label"); label && label->sizeHint().width() < kLeastTextWidth) {
+    label->setMinimumWidth(kLeastTextWidth);
+  }
   return ShowModally(box);
 }
 
@@ -26,6 +31,7 @@ class PathDialog final : public QFileDialog {
     // The desktop's own dialog would speak the desktop's language.
     setOption(DontUseNativeDialog);
     setFileMode(mode);
+    setViewMode(List);
     setDirectory(ToQString(start_folder.native()));
   }
 

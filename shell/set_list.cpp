@@ -1,11 +1,16 @@
 #include "shell/set_list.h"
 
-#include <QAbstractItemView>
+#include <QListView>
 #include <QStylePainter>
 
 #include "shell/appearance.h"
 
 namespace shell {
+
+SetList::SetList(QWidget* parent) : QComboBox(parent) {
+  constexpr int kRowSpacing = 2;
+  if (auto* list = qobject_cast<QListView*>(view())) list->setSpacing(kRowSpacing);
+}
 
 void SetList::showPopup() {
   constexpr int kMargin = 12;

@@ -7,7 +7,7 @@ namespace shell {
 // The drop-down list of problem sets. It shows all rows at once, and even the longest name in full.
 class SetList final : public QComboBox {
  public:
-  using QComboBox::QComboBox;
+  explicit SetList(QWidget* parent);
 
   void showPopup() override;
 

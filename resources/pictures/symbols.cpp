@@ -31,6 +31,21 @@ void DrawArc(QPainter& painter, const QRectF& circle, int start_degrees, int spa
   painter.drawArc(circle, start_degrees * kStepsPerDegree, span_degrees * kStepsPerDegree);
 }
 
+// The mark is drawn in white.
+Picture OnDisc(const QColor& color, std::function<void(QPainter&)> draw_mark) {
+  return OnGrid(color, [color, draw_mark = std::move(draw_mark)](QPainter& painter) {
+    painter.setBrush(color);
+    painter.drawEllipse(QPointF(8, 8), 6.8, 6.8);
+    painter.setPen(Stroke(kWhite, 1.6));
+    draw_mark(painter);
+  });
+}
+
+void DrawCross(QPainter& painter) {
+  DrawLines(painter, {{5, 5}, {11, 11}});
+  DrawLines(painter, {{11, 5}, {5, 11}});
+}
+
 }  // namespace
 
 Picture ProgramSymbol() {
@@ -87,14 +102,11 @@ Picture UpdateSymbol(const QColor& color) {
 }
 
 Picture HelpSymbol(const QColor& color) {
-  return OnGrid(color, [color](QPainter& painter) {
-    painter.setBrush(color);
-    painter.drawEllipse(QPointF(8, 8), 6.8, 6.8);
-    QPainterPath mark({5.7, 6.1});
-    mark.cubicTo({5.7, 3.1}, {10.4, 3.1}, {10.4, 6});
-    mark.cubicTo({10.4, 7.7}, {8, 7.6}, {8, 9.4});
-    painter.strokePath(mark, Stroke(kWhite, 1.5));
-    painter.setPen(Stroke(kWhite, 1.9));
+  return OnDisc(color, [](QPainter& painter) {
+    QPainterPath hook({5.7, 6.1});
+    hook.cubicTo({5.7, 3.1}, {10.4, 3.1}, {10.4, 6});
+    hook.cubicTo({10.4, 7.7}, {8, 7.6}, {8, 9.4});
+    painter.strokePath(hook, painter.pen());
     painter.drawPoint(QPointF(8, 12));
   });
 }
@@ -110,16 +122,20 @@ Picture MinimiseSymbol() {
   return OnGrid(kWhite, [](QPainter& painter) { DrawLines(painter, {{4.5, 11}, {11.5, 11}}); });
 }
 
-Picture CloseSymbol() {
-  return OnGrid(kWhite, [](QPainter& painter) {
-    DrawLines(painter, {{4.8, 4.8}, {11.2, 11.2}});
-    DrawLines(painter, {{11.2, 4.8}, {4.8, 11.2}});
+Picture CloseSymbol() { return OnGrid(kWhite, DrawCross); }
+
+Picture InformationSymbol() {
+  return OnDisc(kFrameColor, [](QPainter& painter) {
+    painter.drawPoint(QPointF(8, 4.4));
+    DrawLines(painter, {{8, 7.2}, {8, 11.8}});
   });
 }
 
+Picture FailureSymbol() { return OnDisc(kRed, DrawCross); }
+
 QIcon ToIcon(const Picture& symbol) {
   QIcon icon;
-  for (const int side : {16, 24, 32, 48, 64}) icon.addPixmap(QPixmap::fromImage(Render(symbol, {side, side})));
+  for (const int side : {16, 32, 48, 96}) icon.addPixmap(QPixmap::fromImage(Render(symbol, {side, side})));
   return icon;
 }
 

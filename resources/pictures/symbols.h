@@ -20,6 +20,10 @@ Picture ExitSymbol(const QColor& color);
 Picture MinimiseSymbol();
 Picture CloseSymbol();
 
+// For message boxes, whose question has the help symbol.
+Picture InformationSymbol();
+Picture FailureSymbol();
+
 // The symbol in the sizes that lists and task bars ask for.
 QIcon ToIcon(const Picture& symbol);
 

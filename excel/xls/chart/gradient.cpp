@@ -142,7 +142,8 @@ std::optional<model::Gradient> ReadGradient(Record record) {
 }
 
 Fields MakeGradient(const model::Gradient& gradient) {
-  const std::vector<model::GradientStop>& stops = model::StopsOf(gradient.preset);
+  const std::vector<model::GradientStop>& stops =
+      gradient.own_stops.empty() ? model::StopsOf(gradient.preset) : gradient.own_stops;
   Fields data;
   data.U16(stops.size()).U16(stops.size()).U16(kStopSize);
   for (const auto& [percent, color] : stops) data.U32(kRgbColor | Swapped(color)).U32(percent * kOne / 100);

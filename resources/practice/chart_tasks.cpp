@@ -1,5 +1,6 @@
 #include "resources/practice/chart_tasks.h"
 
+#include <algorithm>
 #include <array>
 
 #include "resources/practice/wording.h"
@@ -150,6 +151,25 @@ Task Decorate(Element element, const FrameLook& look) {
     if (look.fill) frame->color = look.fill->index;
     frame->shadow |= look.shadow;
   });
+}
+
+Task ShadeDownwards(const Color& top, const Color& bottom) {
+  const model::Gradient gradient = {.preset = model::GradientPreset::kCustom,
+                                    .style = model::GradientStyle::kHorizontal,
+                                    .own_stops = {{0, top.Rgb()}, {100, bottom.Rgb()}}};
+  return {{SetSentence(NameOf(Element::kChartArea), {Quoted("그라데이션 채우기")}),
+           "▶ 종류 " + Quoted("선형") + ", 방향 " + Quoted("선형 아래쪽") + "(각도 90°)",
+           "▶ 중지점은 두 개만 남기고, 위치 0%는 " + top.Wording() + ", 위치 100%는 " + bottom.Wording()},
+          {[=](Canvas& canvas) { canvas.chart.chart_area.gradient = gradient; }}};
+}
+
+Task MoveSeriesUp(std::string_view name, int from, int to) {
+  return ChartTask(Quoted(name) + " 계열이 " + std::to_string(to) +
+                       "번째가 되도록 [데이터 선택]에서 계열 순서를 바꾸시오(다른 계열끼리의 순서는 그대로 둠).",
+                   [=](Chart& chart) {
+                     const auto first = chart.series.begin();
+                     std::rotate(first + to - 1, first + from - 1, first + from);
+                   });
 }
 
 Task SetValueScale(const Scale& scale) {

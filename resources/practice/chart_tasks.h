@@ -54,6 +54,12 @@ struct FrameLook {
 };
 Task Decorate(Element element, const FrameLook& look);
 
+// Fills the chart area from one colour at the top to the other at the bottom. A current Excel offers no named presets.
+Task ShadeDownwards(const Color& top, const Color& bottom);
+
+// Moves the series with that name from one place in the order of the series to an earlier one, counted from 1.
+Task MoveSeriesUp(std::string_view name, int from, int to);
+
 struct Scale {
   std::optional<double> minimum;
   std::optional<double> maximum;

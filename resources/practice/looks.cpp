@@ -5,7 +5,7 @@
 namespace practice {
 
 std::string Color::Wording() const {
-  const uint32_t rgb = excel::model::kDefaultPalette.at(index - 1);
+  const uint32_t rgb = Rgb();
   return Quoted(name) + "(RGB " + Join({Number(rgb >> 16), Number(rgb >> 8 & 0xFF), Number(rgb & 0xFF)}) + ")";
 }
 

@@ -11,6 +11,8 @@
 namespace practice {
 
 struct Color {
+  // As 0xRRGGBB.
+  uint32_t Rgb() const { return excel::model::kDefaultPalette.at(index - 1); }
   // With its red, green and blue, since a current Excel offers other colours under these names.
   std::string Wording() const;
 

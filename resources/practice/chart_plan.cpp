@@ -103,6 +103,9 @@ Task ChooseType(const ChartPlan& plan) {
     task.wording.push_back("▶ 마지막 계열인 " + AsTopic(Place(plan.series.back())) + " " +
                            AsMeans(Quoted(NameOf({ChartKind::kLine}))) + " 바꾸고 " + Quoted("보조 축") + "으로 지정");
   }
+  if (plan.type.kind == ChartKind::kBar) {
+    task.wording.push_back("▶ 가로 막대형에서는 항목(X) 축이 세로 축이고, 값(Y) 축이 가로 축임");
+  }
   return task;
 }
 

@@ -44,7 +44,7 @@ PracticeSet Pass3() {
        Ornament("A1", "▣"),
        ShowComment("A1", "단위는 팔레트"),
        DefineName("A4:A18", "주요항목"),
-       Format("I2", {.number = {R"(mm"월" dd"일"(aaa))"}}),
+       Format("I2", {.number = {R"(yyyy"년" mm"월 말 기준")"}}),
        ToHanja("A3", "품목", "品目"),
        Format("B3:E3", {.number = {R"(0"분기 입고")"}}) + Format("F3:I3", {.number = {R"(0"분기 출고")"}}),
        AllBorders("A3:I18", Outline::kThick)},

@@ -38,7 +38,7 @@ PracticeSet Pass5() {
        Fill("E12:G12", "=SUM(E4:E11)"), Given(Format("B3:H3, B4:D11, H4:H11", {.center = true}))},
       {Format("B1:H1", {.merge = true, .font = {.name = "맑은 고딕", .size = 17, .bold = true}}),
        Format("B12:D12", {.merge = true}),
-       Format("D4:D11", {.number = {R"(mm"월" dd"일"(aaa))"}}) +
+       Format("D4:D11", {.number = {R"(mm"월" dd"일")"}}) +
            Format("H2", {.number = {R"(yyyy"년" mm"월" dd"일")"}}),
        Format("E4:E12", {.number = {R"(0"박")"}}),
        Format("F4:G12", {.number = kCommaStyle}),
@@ -148,7 +148,7 @@ PracticeSet Pass5() {
       .looks = {SetFont(Element::kTitle, {.name = "굴림", .size = 18, .bold = true, .underline = true}),
                 // The data range is compared series by series, in their order.
                 MoveSeriesUp("식음료", 4, 2).Affecting({2}),
-                Decorate(Element::kPlotArea, {.fill = kIvory}) +
+                Decorate(Element::kPlotArea, {.fill = kTan}) +
                     SetDirection(Element::kCategoryTitle, model::kStackedLetters),
                 Decorate(Element::kChartArea, {.shadow = true, .rounded_corners = true})},
     },

@@ -41,7 +41,8 @@ struct Column {
   StyleIndex style = 0;
 };
 
-enum class RuleType : uint8_t { kCellValue = 1, kExpression };
+// All but the first two came with Excel 2007, and are only read.
+enum class RuleType : uint8_t { kCellValue = 1, kExpression, kColorScale, kDataBar, kTop10, kIconSet };
 enum class RuleOperator : uint8_t {
   kNone,
   kBetween,

@@ -1,0 +1,144 @@
+#include "excel/xls/reader.h"
+
+#include <cmath>
+
+#include "excel/model/text.h"
+#include "tests/excel/xls/streams.h"
+#include "tests/support/files.h"
+
+namespace excel::xls {
+namespace {
+
+using enum RecordType;
+using model::Value;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+const std::filesystem::path kRealFolder = REAL_WORKBOOKS;
+
+Fields FontRecord(std::string_view name, int color = 0x7FFF) {
+  return Fields().U16(200).U16(0).U16(color).U16(400).Zeros(6).ShortString(name);
+}
+
+Fields XfRecord(int font, int format) { return Fields().U16(font).U16(format).Zeros(16); }
+
+Fields CellRecord(std::string_view address, int xf = 0) {
+  const CellAddress cell = ParseCellAddress(address);
+  return Fields().U16(cell.row).U16(cell.column).U16(xf);
+}
+
+TEST(ReaderTest, SharedStringsGoOnAcrossRecordsInEitherWidth) {
+  // Narrow turning wide; a head that ends its record; font runs, which go on without a flag. Far fewer than claimed.
+  const model::Book book = ReadRecords({{kSst, Hex("03000000 ffffff7f  0300 00 61e9")},
+                                        {kContinue, Hex("01 00ac  0200 09 0100")},
+                                        {kContinue, Hex("00 6364")},
+                                        {kContinue, Hex("0100 0000  0100 00 65")}},
+                                       {{kLabelSst, CellRecord("A1").U32(0)},
+                                        {kLabelSst, CellRecord("B1").U32(1)},
+                                        {kLabelSst, CellRecord("C1").U32(2)}});
+  const model::Sheet& sheet = book.sheets.front();
+  EXPECT_EQ(ValueAt(sheet, "A1").text(), "aé가");
+  EXPECT_EQ(ValueAt(sheet, "B1").text(), "cd");
+  EXPECT_THAT(ValueAt(sheet, "B1").rich_text().runs, ElementsAre(FieldsAre(1, testing::_)));
+  EXPECT_EQ(ValueAt(sheet, "C1").text(), "e");
+}
+
+TEST(ReaderTest, PackedNumbersAndCellsOutOfOrder) {
+  const model::Book book = ReadRecords({}, {{kMulRk, Hex("0100 0200 0000 0000f03f 0000 0100f03f 0000 eeffffff 0400")},
+                                            {kRk, CellRecord("A1").U32(12345 << 2 | 3)},
+                                            {static_cast<RecordType>(0x7777), Hex("010203")},
+                                            {kNumber, CellRecord("A2").Double(NAN)},
+                                            {kNumber, Hex("0000 0001 0000").Double(1)}});
+  const model::Sheet& sheet = book.sheets.front();
+  EXPECT_EQ(ValueAt(sheet, "C2"), Value(1.0));
+  EXPECT_EQ(ValueAt(sheet, "D2"), Value(0.01));
+  EXPECT_EQ(ValueAt(sheet, "E2"), Value(-5.0));
+  EXPECT_EQ(ValueAt(sheet, "A1"), Value(123.45));
+  EXPECT_EQ(ValueAt(sheet, "A2"), Value(model::ErrorCode::kNumber));
+  EXPECT_EQ(sheet.rows.at(0).cells.size(), 1) << "there is no column beyond IV";
+}
+
+TEST(ReaderTest, FontNumbersSkipFourAndColoursBecomePaletteIndexes) {
+  const model::Book book = ReadRecords({{kFont, FontRecord("zero")},
+                                        {kFont, FontRecord("one", 2)},
+                                        {kFont, FontRecord("two", 10)},
+                                        {kFont, FontRecord("three", 64)},
+                                        {kFont, FontRecord("five", 63)},
+                                        {kXf, XfRecord(0, 0)},
+                                        {kXf, XfRecord(1, 14)},
+                                        {kXf, XfRecord(2, 9)},
+                                        {kXf, XfRecord(3, 500)},
+                                        {kXf, XfRecord(5, 0)},
+                                        {kXf, XfRecord(77, 0)},
+                                        {kFormat, Fields().U16(9).String("0.0%")}},
+                                       {{kMulBlank, Hex("0000 0000  0100 0200 0300 0400 0500 9900  0500")}});
+  std::vector<std::tuple<std::string, int, std::string>> found;
+  for (const model::Cell& cell : book.sheets.front().rows.at(0).cells) {
+    const model::CellStyle& style = book.styles.at(cell.style);
+    found.emplace_back(style.font.name, style.font.color, style.number_format);
+  }
+  EXPECT_THAT(found, ElementsAre(FieldsAre("one", 3, testing::StartsWith("yyyy")), FieldsAre("two", 3, "0.0%"),
+                                 FieldsAre("three", 0, "General"), FieldsAre("five", 56, "General"),
+                                 FieldsAre("zero", 0, "General"), FieldsAre("zero", 0, "General")));
+}
+
+TEST(ReaderTest, RowsWithoutARecordCanBeHiddenByDefault) {
+  const model::Book book =
+      ReadRecords({}, {{kDefaultRowHeight, Hex("0200 4a01")}, {kRow, Hex("0100 0000 0000 4a01 00000000 00010f00")}});
+  const model::Sheet& sheet = book.sheets.front();
+  EXPECT_EQ(sheet.default_row_height, 330);
+  EXPECT_TRUE(sheet.rows.at(0).hidden);
+  EXPECT_FALSE(sheet.rows.at(1).hidden);
+  EXPECT_TRUE(sheet.rows.at(kRowCount - 1).hidden);
+}
+
+TEST(ReaderTest, ActiveCellIsThatOfTheActivePaneAndNotOfACustomView) {
+  const model::Book book = ReadRecords({}, {{kPane, Hex("0000 0300 0300 0000 0200")},
+                                            {kSelection, Hex("02 0600 0100")},
+                                            {kSelection, Hex("03 0000 0000")},
+                                            {kUserSViewBegin, {}},
+                                            {kSelection, Hex("02 0900 0900")},
+                                            {kUserSViewEnd, {}}});
+  EXPECT_EQ(ToA1(book.sheets.front().active_cell), "B7");
+}
+
+TEST(ReaderTest, ConditionalRulesOfExcel) {
+  SKIP_WITHOUT_REAL_WORKBOOKS();
+  const auto rules = [](const char* name, size_t format) {
+    return ReadWorkbook(kRealFolder / "sound" / name, "").sheets.front().conditional_formats.at(format).rules;
+  };
+  const auto font = [](const model::ConditionalRule& rule) {
+    return std::tuple(rule.bold, rule.italic, rule.font_color);
+  };
+  const auto styled = rules("WithConditionalFormatting.xls", 0);
+  EXPECT_THAT(font(styled.at(0)), FieldsAre(true, false, 10));
+  EXPECT_THAT(font(styled.at(1)), FieldsAre(true, true, 3));
+  EXPECT_THAT(font(rules("53691.xls", 0).at(0)), FieldsAre(std::nullopt, std::nullopt, 15));
+  // A data bar, which only the newer records hold.
+  EXPECT_EQ(rules("NewStyleConditionalFormattings.xls", 2).at(0).type, model::RuleType::kDataBar);
+}
+
+TEST(ReaderTest, AutoFilterOfExcel) {
+  SKIP_WITHOUT_REAL_WORKBOOKS();
+  const model::Book book = ReadWorkbook(kRealFolder / "sound/46250.xls", "");
+  const model::AutoFilter& filter = book.sheets.front().auto_filter.value();
+  EXPECT_EQ(ToA1(filter.area), "A1:I174");
+  EXPECT_THAT(filter.filters.at(5).first, FieldsAre(model::FilterOperator::kEqual, Value("Enchilada")));
+}
+
+TEST(ReaderTest, EachEncryptionTakesItsOwnPasswordOnly) {
+  SKIP_WITHOUT_REAL_WORKBOOKS();
+  for (const std::string name : {"rc4", "cryptoapi", "xor"}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path file = kRealFolder / "protected" / (name + ".xls");
+    const std::string password = ReplaceAll(test::ReadFile(kRealFolder / "protected" / (name + ".password")), "\n", "");
+    EXPECT_FALSE(ReadWorkbook(file, password).sheets.front().rows.empty());
+    for (const std::string& wrong : {std::string(), password + "x", UpperCase(password)}) {
+      EXPECT_THAT([&] { ReadWorkbook(file, wrong); }, RefusedWith("암호가 맞지 않습니다"));
+    }
+  }
+  EXPECT_NO_THROW(ReadWorkbook(kRealFolder / "protected/default-password.xls", "other"));
+}
+
+}  // namespace
+}  // namespace excel::xls

@@ -26,6 +26,7 @@ constexpr std::string_view kBareRecordsSignature = "\x09\x08";
 // What may come before the first tag of a web page: a byte order mark, blanks, and the zeros of UTF-16.
 constexpr std::string_view kMarkupPadding = "\xEF\xBB\xBF\xFF\xFE \t\r\n\0"sv;
 
+constexpr size_t kUsualSectorSize = 512;
 constexpr char kStreamName[] = "Workbook";
 // A shorter stream would go into the container's small sectors, where Excel never puts it.
 constexpr size_t kMinStreamSize = 4096;
@@ -120,7 +121,9 @@ std::optional<int> FindChild(GsfInfile* folder, std::string_view name) {
   return std::nullopt;
 }
 
-Bytes ExtractStream(ByteView file) {
+Bytes ExtractStream(Bytes file) {
+  // Some programs end the file within its last sector, which Excel accepts and libgsf does not.
+  file.resize((file.size() + kUsualSectorSize - 1) / kUsualSectorSize * kUsualSectorSize);
   CheckDirectorySize(file);
   SilenceLibraryWarnings();
   const Owned<GsfInput> input(gsf_input_memory_new(file.data(), std::ssize(file), false));
@@ -158,7 +161,7 @@ void ThrowTooOld() { ThrowOtherFormat("Excel 95 이전의 형식으로 저장된
 Bytes LoadWorkbookStream(const std::filesystem::path& file) {
   Bytes bytes = ReadFile(file);
   const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (content.starts_with(kCompoundSignature)) return ExtractStream(bytes);
+  if (content.starts_with(kCompoundSignature)) return ExtractStream(std::move(bytes));
   if (content.starts_with(kBareRecordsSignature)) return bytes;
   RefuseOtherKind(content);
 }

@@ -15,8 +15,6 @@ namespace {
 constexpr size_t kPointerSize = 5;
 // What a text takes in memory, counted in tokens.
 constexpr size_t kTextWeight = 3;
-// Failing takes as long as reading this many tokens.
-constexpr size_t kFailureWeight = 50;
 
 const model::FormulaPtr& NotUnderstood() {
   static const auto kFormula = std::make_shared<const model::Formula>();
@@ -58,30 +56,29 @@ std::vector<model::Token> ReadTable(Record& record, CellAddress origin) {
 model::FormulaPtr FormulaReader::Read(Record& record, size_t size, CellAddress origin) {
   if (size == 0 || size > record.Remaining()) return NotUnderstood();
   const Bytes bytes = record.Take(size);
-  if (tokens_left_ == 0) return NotUnderstood();
   std::vector<model::Token> tokens;
   try {
     tokens = DecodeTokens(bytes, record, links_, origin);
   } catch (const Error&) {
-    Spend(kFailureWeight);
+    // It leaves nothing in memory, but failing is slow.
+    budget_.Spend(MemoryBudget::kListEntry);
     return NotUnderstood();
   }
   model::FormulaPtr& previous = previous_[origin.column];
-  if (!previous || previous->tokens != tokens) {
-    for (const model::Token& token : tokens) Spend(Weight(token));
-    tokens.shrink_to_fit();
-    previous = std::make_shared<const model::Formula>(model::Formula{std::move(tokens)});
-  }
+  if (!previous || previous->tokens != tokens) previous = Keep({std::move(tokens)});
   return previous;
 }
 
 model::FormulaPtr FormulaReader::AsArray(const model::Formula& formula, const Area& area) {
-  if (tokens_left_ == 0) return NotUnderstood();
-  Spend(formula.tokens.size());
-  return std::make_shared<const model::Formula>(model::Formula{formula.tokens, area});
+  return Keep({formula.tokens, area});
 }
 
-void FormulaReader::Spend(size_t tokens) { tokens_left_ -= std::min(tokens, tokens_left_); }
+model::FormulaPtr FormulaReader::Keep(model::Formula formula) {
+  budget_.Spend(sizeof(formula) + MemoryBudget::kOverhead);
+  for (const model::Token& token : formula.tokens) budget_.Spend(Weight(token) * sizeof(token));
+  formula.tokens.shrink_to_fit();
+  return std::make_shared<const model::Formula>(std::move(formula));
+}
 
 void CellFormulaReader::ReadCell(CellAddress cell, Record& record) {
   last_cell_ = cell;

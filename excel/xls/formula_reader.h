@@ -6,6 +6,7 @@
 
 #include "excel/model/sheet.h"
 #include "excel/xls/formula_links.h"
+#include "excel/xls/memory_budget.h"
 #include "excel/xls/record_reader.h"
 
 namespace excel::xls {
@@ -13,23 +14,25 @@ namespace excel::xls {
 // Turns the token bytes of one workbook into formulas.
 class FormulaReader {
  public:
+  // `budget` must outlive the reader.
+  explicit FormulaReader(MemoryBudget& budget) : budget_(budget) {}
+
   // The tables that tokens point into. Fill them before any formula is read: as a name may refer to a later one,
   // keep the NAME records' formulas until the globals have ended.
   FormulaLinks& links() { return links_; }
 
   // Takes `size` bytes of tokens from the record, and then the array constants that follow them. `origin` is the cell
-  // that the formula stands in; names, conditional rules and charts have none. Never throws: what cannot be understood
-  // (a size of 0, too) gives a formula without tokens.
+  // that the formula stands in; names, conditional rules and charts have none. What cannot be understood (a size of 0,
+  // too) gives a formula without tokens. Throws only when the budget is spent.
   model::FormulaPtr Read(Record& record, size_t size, CellAddress origin = {});
   // A copy of the formula that fills the area.
   model::FormulaPtr AsArray(const model::Formula& formula, const Area& area);
 
  private:
-  void Spend(size_t tokens);
+  model::FormulaPtr Keep(model::Formula formula);
 
+  MemoryBudget& budget_;
   FormulaLinks links_;
-  // Tokens are much larger in memory than in the file, so a workbook may have only so many.
-  size_t tokens_left_ = 2'000'000;
   // By column. Formulas that were filled down are equal, and share their tokens.
   std::array<model::FormulaPtr, kColumnCount> previous_;
 };

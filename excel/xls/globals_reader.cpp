@@ -56,6 +56,9 @@ void GlobalsReader::Read(Record record) {
       charge();
       return names_.push_back(record);
     case kSupBook:
+      // Each sheet's name may be as short as three bytes.
+      globals_.budget.Spend(record.Remaining() * sizeof(std::string));
+      [[fallthrough]];
     case kExternName:
     case kExternSheet:
       charge();

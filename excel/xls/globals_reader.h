@@ -24,8 +24,8 @@ struct Globals {
   FontTable fonts;
   FormatTable formats;
   std::vector<model::Value> strings;
-  FormulaReader formulas;
   MemoryBudget budget;
+  FormulaReader formulas{budget};
 };
 
 // Reads from after the first BOF up to and including its EOF.

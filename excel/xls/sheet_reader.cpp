@@ -15,6 +15,8 @@ namespace excel::xls {
 namespace {
 
 constexpr uint16_t kDialogSheet = 0x0010;
+// About how many times larger than its records a chart can be in memory.
+constexpr size_t kChartGrowth = 32;
 
 ChartLookups LookupsIn(Globals& globals) {
   return {.fonts = globals.fonts,
@@ -151,7 +153,11 @@ void ReadWorksheet(RecordReader& stream, Globals& globals, model::Sheet& sheet) 
     if (record.type() == RecordType::kUserSViewBegin) SkipCustomView(stream);
     settings.Read(record);
     conditional_formats.Read(record);
+    const size_t unread = stream.Remaining();
     drawings.Read(record, stream);
+    const size_t chart_size = unread - stream.Remaining();
+    // Of the other records, shapes and comments take the most: about twice their size.
+    globals.budget.Spend(chart_size * kChartGrowth + record.Remaining() * 2 + MemoryBudget::kOverhead);
   }
   cells.Finish();
   settings.Finish();
@@ -166,7 +172,9 @@ void ReadSheet(RecordReader& stream, Globals& globals, model::Sheet& sheet) {
   const auto kind = static_cast<SubstreamKind>(bof.U16());
   if (kind == SubstreamKind::kChart) {
     sheet.kind = model::SheetKind::kChart;
+    const size_t unread = stream.Remaining();
     sheet.chart = ReadChart(stream, LookupsIn(globals));
+    globals.budget.Spend((unread - stream.Remaining()) * kChartGrowth);
     return stream.SkipSubstream();
   }
   if (kind == SubstreamKind::kMacroSheet) sheet.kind = model::SheetKind::kMacro;

@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kPointerSize = 5;
 // What a text takes in memory, counted in tokens.
 constexpr size_t kTextWeight = 3;
+// Reading takes time even where the cells then share their tokens, so each byte counts as so many.
+constexpr size_t kReadingCost = 12;
 
 const model::FormulaPtr& NotUnderstood() {
   static const auto kFormula = std::make_shared<const model::Formula>();
@@ -55,6 +57,7 @@ std::vector<model::Token> ReadTable(Record& record, CellAddress origin) {
 
 model::FormulaPtr FormulaReader::Read(Record& record, size_t size, CellAddress origin) {
   if (size == 0 || size > record.Remaining()) return NotUnderstood();
+  budget_.Spend(size * kReadingCost);
   const Bytes bytes = record.Take(size);
   std::vector<model::Token> tokens;
   try {

@@ -65,6 +65,7 @@ std::u16string Record::Units(size_t count, bool wide) {
 }
 
 uint64_t Record::ReadAcrossPieces(size_t size) {
+  Require(size);
   uint64_t number = 0;
   for (size_t i = 0; i < size; ++i) number |= uint64_t{TakeSome(1).front()} << 8 * i;
   return number;

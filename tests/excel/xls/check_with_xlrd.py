@@ -9,7 +9,7 @@ assert book.sheet_names() == ["서식", "점수", "숨김"] and hidden.visibilit
 
 title = book.xf_list[formats.cell_xf_index(0, 1)]
 font = book.font_list[title.font_index]
-assert (font.name, font.height, font.weight, font.italic, font.underline_type) == ("궁서체", 320, 700, 1, 2)
+assert (font.name, font.height, font.weight, font.italic, font.underline_type) == ("굴림", 320, 700, 1, 2)
 assert book.colour_map[font.colour_index] == (0, 0, 255)
 assert book.colour_map[title.background.pattern_colour_index] == (255, 255, 0)
 assert (title.alignment.hor_align, title.alignment.vert_align) == (2, 0)

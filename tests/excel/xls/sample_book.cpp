@@ -31,7 +31,7 @@ void FillFormats(Book& book, Sheet& sheet) {
   Put(sheet, "D3", Value(0.125));
   sheet.merges = {ParseArea("B1:D1")};
   book.Restyle(sheet, sheet.merges.front(), [](CellStyle& style) {
-    style.font = {"궁서체", 16, true, true, Underline::kDouble, 5};
+    style.font = {"굴림", 16, true, true, Underline::kDouble, 5};
     style.horizontal = HorizontalAlignment::kCenter;
     style.vertical = VerticalAlignment::kTop;
     style.fill = {Fill::kSolid, 6};

@@ -126,9 +126,11 @@ TEST_F(WriterTest, XlrdReadsTheSame) {
 
 TEST_F(WriterTest, SavedAgainByLibreOfficeItReadsTheSame) {
   WriteWorkbook(book_, file_);
+  // LibreOffice keeps a font for Korean text only if it, or its stand-in on this machine, has Korean letters.
+  test::WriteFile(folder_ / "fonts.conf", "<fontconfig><dir>/usr/share/fonts/truetype/nanum</dir></fontconfig>");
   const std::string command = "cd '" + folder_.path().string() +
-                              "' && HOME=$PWD soffice -env:UserInstallation=file://$PWD/profile --headless "
-                              "--convert-to xls --outdir saved sample.xls >/dev/null";
+                              "' && HOME=$PWD FONTCONFIG_FILE=$PWD/fonts.conf soffice --headless "
+                              "-env:UserInstallation=file://$PWD/profile --convert-to xls --outdir saved sample.xls";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(Describe(ReadWorkbook(folder_ / "saved/sample.xls", "")), Describe(book_));
 }

@@ -25,6 +25,6 @@ assert date.format_key >= 164 and date.format_str == r"yyyy\-mm\-dd"
 assert formats.rowinfo_map[0].height == 600 and formats.colinfo_map[1].width == 4000
 
 assert scores.row_values(42) == [2820, "판매 현황!", 0x07, 1]
-assert [row for row, info in sorted(scores.rowinfo_map.items()) if info.hidden] == list(range(1, 30))
+assert [row for row, info in sorted(scores.rowinfo_map.items()) if info.hidden] == list(range(1, 40))
 assert book.name_map["점수들"][0].area2d()[1:] == (1, 41, 1, 2)
 assert hidden.col_values(0) == ["가😀" * (3000 + i) for i in range(5)]

@@ -58,9 +58,9 @@ void FillScores(Book& book, Sheet& sheet) {
   for (int row = 1; row <= 40; ++row) {
     sheet.CellAt({row, 0}).value = Value("학생" + std::to_string(row));
     sheet.CellAt({row, 1}).value = Value(50.0 + row);
-    sheet.rows[row].hidden = row < 30;
+    sheet.rows[row].hidden = row < 40;
   }
-  sheet.auto_filter = {ParseArea("A1:B41"), {{1, {{FilterOperator::kGreaterOrEqual, Value(80.0)}}}}};
+  sheet.auto_filter = {ParseArea("A1:B41"), {{0, {{FilterOperator::kEqual, Value("학생40")}}}}};
   book.names.push_back({"점수들", {}, false, formula::Parse("점수!$B$2:$B$41", {book})});
   PutFormula(book, sheet, "A43", "SUM(점수들)");
   PutFormula(book, sheet, "B43", "서식!B1&\"!\"");
@@ -130,7 +130,7 @@ void DescribeSheet(std::ostream& out, const Book& book, const Sheet& sheet) {
   if (sheet.auto_filter) {
     Say(out, "filter", ToA1(sheet.auto_filter->area));
     for (const auto& [column, filter] : sheet.auto_filter->filters) {
-      Say(out, column, filter.first.comparison, filter.first.operand.number(), '\n');
+      Say(out, column, filter.first.comparison, filter.first.operand.text(), '\n');
     }
   }
   ForEachCell(ParseArea("A1:E44"), [&](CellAddress cell) { DescribeCell(out, {book, &sheet, cell}); });

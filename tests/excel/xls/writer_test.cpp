@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "excel/formula/calculate.h"
 #include "excel/xls/container.h"
 #include "tests/excel/xls/sample_book.h"
 #include "tests/excel/xls/streams.h"
@@ -57,7 +58,7 @@ TEST_F(WriterTest, KeepsWhatOtherProgramsDrop) {
   sheet.conditional_formats = {{{ParseArea("A1")}, {{.italic = true}}}};
   const model::ColumnFilter two_conditions = {
       {model::FilterOperator::kEqual, Value("김*")}, {{model::FilterOperator::kNotEqual}}, true};
-  sheet.auto_filter = {ParseArea("A3:D9"), {{2, two_conditions}}};
+  sheet.auto_filter = {ParseArea("A3:D9"), {{2, two_conditions}, {3, {{model::FilterOperator::kGreater, Value(0.5)}}}}};
   sheet.page = {.left_margin = 0.3, .footer = "&C&P쪽"};
   book_.palette[2] = 0x123456;
   book_.date_system = DateSystem::k1904;
@@ -72,6 +73,7 @@ TEST_F(WriterTest, KeepsWhatOtherProgramsDrop) {
   EXPECT_THAT(read.auto_filter.value().filters.at(2),
               FieldsAre(FieldsAre(model::FilterOperator::kEqual, Value("김*")),
                         testing::Optional(FieldsAre(model::FilterOperator::kNotEqual, Value())), true));
+  EXPECT_THAT(read.auto_filter->filters.at(3).first, FieldsAre(model::FilterOperator::kGreater, Value(0.5)));
   EXPECT_THAT(read.page, FieldsAre(0.3, 0.75, 1, 1, "&C&P쪽"));
   EXPECT_EQ(book.palette, book_.palette);
   EXPECT_EQ(book.date_system, DateSystem::k1904);
@@ -132,7 +134,11 @@ TEST_F(WriterTest, SavedAgainByLibreOfficeItReadsTheSame) {
                               "' && HOME=$PWD FONTCONFIG_FILE=$PWD/fonts.conf soffice --headless "
                               "-env:UserInstallation=file://$PWD/profile --convert-to xls --outdir saved sample.xls";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  EXPECT_EQ(Describe(ReadWorkbook(folder_ / "saved/sample.xls", "")), Describe(book_));
+  model::Book saved = ReadWorkbook(folder_ / "saved/sample.xls", "");
+  EXPECT_TRUE(saved.needs_calculation);
+  EXPECT_FALSE(ReadWorkbook(file_, "").needs_calculation);
+  formula::RecalculateAll(saved, {});
+  EXPECT_EQ(Describe(saved), Describe(book_));
 }
 
 }  // namespace

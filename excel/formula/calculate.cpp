@@ -87,7 +87,9 @@ void RecalculateFrom(model::Book& book, model::SheetId sheet, CellAddress cell, 
   });
 }
 
-void RecalculateZeros(model::Book& book, LocalTime now) { RecalculateWorkbook(book, now, {.zeros = true}); }
+void RecalculateZerosAndOnes(model::Book& book, LocalTime now) {
+  RecalculateWorkbook(book, now, {.zeros_and_ones = true});
+}
 
 void RecalculateAll(model::Book& book, LocalTime now) { RecalculateWorkbook(book, now, {.everything = true}); }
 

@@ -13,8 +13,8 @@ std::optional<model::Value> Evaluate(const model::Formula& formula, const Site& 
 // Recalculates the formulas that depend, however indirectly, on TODAY or NOW.
 void RecalculateTimeDependents(model::Book& book, LocalTime now);
 
-// Recalculates the formulas whose result is 0, and those that depend on them.
-void RecalculateZeros(model::Book& book, LocalTime now);
+// Recalculates the formulas whose result is 0 or 1, and those that depend on them.
+void RecalculateZerosAndOnes(model::Book& book, LocalTime now);
 
 // Recalculates a cell that was written, and all that depends on it.
 void RecalculateFrom(model::Book& book, model::SheetId sheet, CellAddress cell, LocalTime now);

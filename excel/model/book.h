@@ -43,8 +43,8 @@ struct Book {
   Palette palette = kDefaultPalette;
   std::vector<DefinedName> names;
   DateSystem date_system = DateSystem::k1900;
-  // LibreOffice stores 0 as the result of a formula that gives a text.
-  bool zeros_may_hide_texts = false;
+  // LibreOffice stores 0 as the result of a formula that gives a text or FALSE, and 1 for TRUE.
+  bool zeros_and_ones_are_doubtful = false;
 };
 
 }  // namespace excel::model

@@ -125,7 +125,8 @@ void Recalculation::ForEachFormula(const Areas& areas, const std::function<void(
 }
 
 bool Recalculation::IsStale(const PlacedCell& placed) {
-  if (change_.everything || (change_.zeros && placed.cell->value == Value(0.0))) return true;
+  const Value& stored = placed.cell->value;
+  if (change_.everything || (change_.zeros_and_ones && (stored == Value(0.0) || stored == Value(1.0)))) return true;
   const auto was_written = [&](const Cells& read) {
     return std::ranges::any_of(change_.cells, [&](const Cells& written) {
       return written.sheet == read.sheet && written.area.Intersects(read.area);

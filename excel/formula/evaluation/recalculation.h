@@ -20,8 +20,8 @@ struct PlacedCell {
 struct Change {
   bool everything = false;
   bool clock = false;
-  // Results of 0 are not to be trusted.
-  bool zeros = false;
+  // Results of 0 and 1 are not to be trusted.
+  bool zeros_and_ones = false;
   // Cells that were written.
   std::vector<Cells> cells;
 };

@@ -72,7 +72,8 @@ TEST_F(FormulaBytes, SurviveAFile) {
 }
 
 TEST_F(FormulaBytes, LeadToOtherWorkbooks) {
-  xls::FormulaReader reader;
+  xls::MemoryBudget budget;
+  xls::FormulaReader reader(budget);
   const auto add = [&](xls::RecordType type, const xls::Fields& fields) {
     xls::Record record(type, fields.bytes());
     reader.links().Read(record);
@@ -86,7 +87,8 @@ TEST_F(FormulaBytes, LeadToOtherWorkbooks) {
 }
 
 TEST(DamagedFormulaBytes, AreNotUnderstood) {
-  xls::FormulaReader reader;
+  xls::MemoryBudget budget;
+  xls::FormulaReader reader(budget);
   for (const char* hex : {"", "03", "1e 01", "1e 01 00 1e 01 00", "19 40 00 01", "1e 01 00 42 05 04 00", "41 ff 7f",
                           "43 01 00 00 00", "5a 07 00 00 00 00 00", "1e 01 00 42 01 ff 00", "42 00 ff 00",
                           "40 00 00 00 00 00 00 00", "01 00 00 00 00", "ff"}) {

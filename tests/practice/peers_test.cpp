@@ -41,6 +41,15 @@ std::string OutputOf(const std::string& script, const std::vector<path>& argumen
 const std::vector<std::string> kLostByLibreOffice = {
     // It never sets a comment's "fit shape to text".
     "[기본작업-2] 셀 메모의 자동 크기 조절 설정이 틀립니다.",
+    // It writes neither phonetic guides nor the record that shows them.
+    "[기본작업-2] E3 셀의 윗주보기가 틀립니다",
+    // It writes every frame of a chart without shadow, and the chart area with square corners.
+    "[기타작업] 차트 범례 그림자가 틀립니다",
+    "[기타작업] 차트 그림자 지정이 틀립니다",
+    "[기타작업] 차트의 그림자 설정이 틀립니다",
+    "[기타작업] 차트의 모서리 모양이 틀립니다",
+    // It swaps a gradient's colours and runs it backwards: the same picture, but another variant.
+    "[기타작업] 차트의 그라데이션 기본색이 틀립니다",
 };
 
 TEST_P(EachSet, XlrdReadsBothSamples) {

@@ -11,7 +11,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev openssl
   python3 python3-uno python3-xlrd python3-pyftpdlib libreoffice-calc
   cups printer-driver-cups-pdf poppler-utils
-  xvfb xauth xdotool openbox
+  xvfb xauth xdotool openbox time
 )
 
 install_missing() {

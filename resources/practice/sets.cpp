@@ -7,7 +7,7 @@ std::vector<PracticeSet> PracticeSets() {
   return {
       Pattern1(),
 
-      // Basic1(), Basic2(), Basic3(), Basic4(), Basic5(),
+      Basic1(), Basic2(), Basic3(), Basic4(), Basic5(),
 
       // Skill1(), Skill2(), Skill3(), Skill4(), Skill5(),
 

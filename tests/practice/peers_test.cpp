@@ -45,6 +45,8 @@ const std::vector<std::string> kLostByLibreOffice = {
     "[기본작업-2] E3 셀의 윗주보기가 틀립니다",
     // It writes every frame of a chart without shadow, and the chart area with square corners.
     "[기타작업] 차트 범례 그림자가 틀립니다",
+    "[기타작업] 차트 범례 그림자 표시여부가 틀립니다",
+    "[기타작업] 차트의 그림자가 틀립니다",
     "[기타작업] 차트 그림자 지정이 틀립니다",
     "[기타작업] 차트의 그림자 설정이 틀립니다",
     "[기타작업] 차트의 모서리 모양이 틀립니다",

@@ -7,7 +7,7 @@ PracticeSet Basic2() {
   return {
     .title = "기초다지기 2회",
 
-    .entry = {"들녘농협 농산물 출하 접수", "A3", R"(
+    .entry = {"너른들 조합 농산물 출하 접수", "A3", R"(
       접수번호 | 출하일 | 생산자 | 품목 | 품종 | 등급 | 포장 단위 | 상자 수 | 상자당 가격
       AG-2103 | 2026-09-02 | 곽만수 | 사과 | 홍로 | 특 | 10kg | 120 | 64,000
       AG-2118 | 2026-09-05 | 엄정자 | 포도 | 거봉 | 상 | 4kg | 85 | 27,500
@@ -38,10 +38,11 @@ PracticeSet Basic2() {
          상추 | 논산 | 2200 | 2130 | | 11076000
          깻잎 | 금산 | 1500 | 1380 | | 12420000
          합계 | | | | |)"),
-       Fill("F4:F16", "=D4-E4"), Fill("D17:G17", "=SUM(D4:D16)")},
+       Fill("F4:F16", "=D4-E4"), Fill("D17:G17", "=SUM(D4:D16)"),
+       Given(Format("B3:G3, B4:C17", {.center = true}))},
       {Format("B1:G1", {.merge = true, .font = {.name = "바탕", .size = 16, .bold = true}}),
        Ornament("B1", "●"),
-       Format("G2", {.number = {R"(mm"월" dd"일"(aaa))"}}),
+       Format("G2", {.number = {R"(mm"월" dd"일 경매")"}}),
        Format("D4:F17", {.number = {R"(#,##0"kg")"}}) + Format("G4:G17", {.number = {R"(#,##0"원")"}}),
        ShowComment("F3", "다음 날 경매로 이월"),
        DefineName("E4:E16", "거래량"),
@@ -121,7 +122,7 @@ PracticeSet Basic2() {
        Calculate({"K3:K5", "=ABS(J3-I3)", "#,##0", "[표2]의 변동 폭을 계산하시오.",
                   "변동 폭 = 이번 달 시세에서 지난달 시세를 뺀 값의 절대값", UseAll("ABS")}),
        Calculate({"D17:D23", "=SUM($C$17:C17)", "#,##0", "[표3]의 누계를 계산하시오.",
-                  "누계 = 첫날부터 그날까지의 수확량을 모두 더한 값", UseOneOf("COUNT;SUM")}),
+                  "누계 = 첫날부터 그날까지의 수확량을 모두 더한 값(첫날에도 함수를 사용)", UseOneOf("COUNT;SUM")}),
        Calculate({"I26", "=ROUNDDOWN(MAX(I17:I25)-MIN(I17:I25),-2)", "#,##0", "[표4]의 가격 차이를 계산하시오.",
                   "가격 차이 = 최고 낙찰가 - 최저 낙찰가\n뺀 결과에서 100 미만은 버림 [표시 예: 3,280 → 3,200]",
                   UseAll("ROUNDDOWN;MAX;MIN")}),
@@ -152,7 +153,7 @@ PracticeSet Basic2() {
       .plan = {.categories = "B3:G3", .series = {"B16:G16", "B17:G17"}, .target = "B21:G36"},
       .options = (EnterTitles({"시설 채소 반기별 출하량"}) + PlaceLegend(kBottom)).Affecting({5}),
       .looks = {SetFont(Element::kTitle, {.name = "돋움체", .size = 15, .bold = true}),
-                SetValueScale({.minimum = 100, .major_unit = 80}),
+                SetValueScale({.minimum = 100, .major_unit = 100}),
                 ShowLabels(Label::kValue),
                 Decorate(Element::kChartArea, {.shadow = true, .rounded_corners = true})},
     },

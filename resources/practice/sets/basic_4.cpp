@@ -32,7 +32,8 @@ PracticeSet Basic4() {
          허강민 | 농구 | 2250000 | 290000 | 120000 | 266000 |
          차로운 | 스쿼시 | 2500000 | 660000 | 200000 | 336000 |
          평균 | | | | | |)"),
-       Fill("H4:H11", "=SUM(D4:F4)-G4"), Fill("D12:H12", "=AVERAGE(D4:D11)")},
+       Fill("H4:H11", "=SUM(D4:F4)-G4"), Fill("D12:H12", "=AVERAGE(D4:D11)"),
+       Given(Format("C4:C11", {.center = true}))},
       {Format("B1:H1", {.merge = true, .font = {.name = "돋움체", .size = 20, .bold = true}}),
        Ornament("B1", "★"),
        Format("B3:H3, B4:B12", {.center = true}),
@@ -130,7 +131,7 @@ PracticeSet Basic4() {
       .looks = {SetFont(Element::kTitle, {.name = "굴림체", .size = 15, .bold = true, .italic = true}),
                 ShowLabels(Label::kValue),
                 SetDirection(Element::kValueTitle, model::kStackedLetters),
-                Decorate(Element::kPlotArea, {.fill = kIvory})},
+                Decorate(Element::kPlotArea, {.fill = kTan})},
     },
   };
 }

@@ -143,7 +143,7 @@ PracticeSet Basic5() {
                      .Affecting({5, 6}),
       .looks = {SetFont(Element::kTitle, {.name = "돋움", .size = 18, .underline = true}),
                 SetDirection(Element::kSecondaryTitle, 0),
-                ShowLabels(Label::kValue),
+                ShowLabels(Label::kValue, 2),
                 Decorate(Element::kChartArea, {.shadow = true, .rounded_corners = true})},
     },
   };

@@ -13,7 +13,7 @@ std::vector<PracticeSet> PracticeSets() {
 
       Pass1(), Pass2(), Pass3(), Pass4(), Pass5(),
 
-      // Past1(), Past2(), Past3(), Past4(), Past5(),
+      Past1(), Past2(), Past3(), Past4(), Past5(),
   };
   // clang-format on
 }

@@ -48,6 +48,8 @@ const std::vector<std::string> kLostByLibreOffice = {
     "[기타작업] 차트 범례 그림자 표시여부가 틀립니다",
     "[기타작업] 차트의 그림자가 틀립니다",
     "[기타작업] 차트 그림자 지정이 틀립니다",
+    "[기타작업] 차트 모서리 둥글게 상태가 틀립니다",
+    "[기타작업] 차트의 그림자가 틀립니다",
     "[기타작업] 차트의 그림자 설정이 틀립니다",
     "[기타작업] 차트의 모서리 모양이 틀립니다",
     // It swaps a gradient's colours and runs it backwards: the same picture, but another variant.

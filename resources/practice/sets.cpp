@@ -9,7 +9,7 @@ std::vector<PracticeSet> PracticeSets() {
 
       Basic1(), Basic2(), Basic3(), Basic4(), Basic5(),
 
-      // Skill1(), Skill2(), Skill3(), Skill4(), Skill5(),
+      Skill1(), Skill2(), Skill3(), Skill4(), Skill5(),
 
       Pass1(), Pass2(), Pass3(), Pass4(), Pass5(),
 

@@ -133,14 +133,14 @@ PracticeSet Skill1() {
                   중부권 | 11 | 420 | 310 | 180
                   남부권 | 17 | 650 | 380 | 270
                   합계 | | | |)"),
-                Fill("B7:E7", "=SUM(B4:B6)")},
+                Fill("B7:E7", "=SUM(B4:B6)"), Given(Format("B7:E7", {.number = {"#,##0"}}))},
       .plan = {.categories = "A3:A6", .series = {"C3:C6", "D3:D6", "E3:E6"}, .target = "매출그래프", .own_sheet = true},
       .options = (EnterTitles({"권역별 상품군 매출"}) + Decorate(Element::kLegend, {.border = model::Outline::kSolid}))
                      .Affecting({5}),
       .looks = {SetFont(Element::kTitle, {.name = "궁서", .size = 20, .bold = true, .underline = true}),
                 ShowLabels(Label::kValue),
                 PlaceLegend(kTop) + Decorate(Element::kLegend, {.shadow = true}),
-                Decorate(Element::kPlotArea, {.fill = kIvory})},
+                Decorate(Element::kPlotArea, {.fill = kTan})},
     },
   };
 }

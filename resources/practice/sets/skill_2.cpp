@@ -37,7 +37,7 @@ PracticeSet Skill2() {
        Ornament("B1", "★"),
        ToHanja("H3", "등급", "等級"),
        Format("B3:I3, B4:D12, H4:I12", {.center = true}) + Format("B3:I3", {.fill = kLightGreen}),
-       Format("D4:D12", {.number = {R"~(mm"월" dd"일"(aaa))~"}}),
+       Format("D4:D12", {.number = {R"(m"월" d"일")"}}),
        Format("G4:G12", {.number = {R"(0.0"점")"}}),
        DefineName("E3:F3", "평가항목"),
        AllBorders("B3:I12")},

@@ -128,9 +128,9 @@ PracticeSet Skill3() {
                   차장 | 13 | 475 | 175 | 79 | 15 | 22
                   부장 | 8 | 545 | 220 | 94 | 19 | 24
                   이사 | 3 | 680 | 310 | 132 | 24 | 25)")},
-      .plan = {.line_on_secondary_axis = true, .categories = "A3:A10", .series = {"C3:C10", "D3:D10", "F3:F10"},
+      .plan = {.line_on_secondary_axis = true, .categories = "A3:A10", .series = {"C3:C10", "D3:D10", "G3:G10"},
                .target = "A13:G29"},
-      .options = (EnterTitles({"직위별 급여와 근속 연수", "직위", "금액", "연수"}) + ShowLegend()).Affecting({5, 6}),
+      .options = (EnterTitles({"직위별 급여와 연차 일수", "직위", "금액", "일수"}) + ShowLegend()).Affecting({5, 6}),
       .looks = {SetFont(Element::kTitle, {.name = "돋움", .size = 15, .bold = true}),
                 SetDirection(Element::kValueTitle, 0),
                 ShowLabels(Label::kValue),

@@ -125,8 +125,8 @@ PracticeSet Skill5() {
                   "일의 자리에서 올림하여 십의 자리까지 구함 [표시 예: 2,312.4 → 2,320]", UseAll("ROUNDUP;AVERAGE")}),
        Calculate({"K15:K21", R"(=RANK(J15,$J$15:$J$21)&"위")", kTextResult, "[표4]의 순위를 구하시오.",
                   "합계가 가장 큰 대리점이 1위이며, 숫자 뒤에 ‘위’를 붙임 [표시 예: 4위]", UseAll("RANK;&")}),
-       Calculate({"D33", "=STDEV(D25:D32)", "0.00", "[표5]에서 사용 시간의 표준편차를 계산하시오.",
-                  "여덟 기기를 표본으로 한 표본 표준편차를 구함", UseOneOf("VAR;STDEV;COUNT")})},
+       Calculate({"D33", "=STDEV(D25:D32)", "0.00", "[표5]의 표준편차를 계산하시오.",
+                  "여덟 기기의 사용 시간으로 표본 표준편차를 구함", UseOneOf("VAR;STDEV;COUNT")})},
     },
 
     .chart = {

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <iomanip>
 #include <sstream>
+#include <stdexcept>
 
+#include "excel/formula/calculate.h"
+#include "excel/xls/reader.h"
 #include "resources/practice/workbooks.h"
 #include "tests/practice/each_set.h"
 
@@ -46,15 +49,25 @@ const std::vector<std::string> kLostByLibreOffice = {
     // It writes every frame of a chart without shadow, and the chart area with square corners.
     "[기타작업] 차트 범례 그림자가 틀립니다",
     "[기타작업] 차트 범례 그림자 표시여부가 틀립니다",
+    "[기타작업] 차트의 제목의 그림자 설정이 틀립니다",
     "[기타작업] 차트의 그림자가 틀립니다",
     "[기타작업] 차트 그림자 지정이 틀립니다",
     "[기타작업] 차트 모서리 둥글게 상태가 틀립니다",
-    "[기타작업] 차트의 그림자가 틀립니다",
     "[기타작업] 차트의 그림자 설정이 틀립니다",
     "[기타작업] 차트의 모서리 모양이 틀립니다",
     // It swaps a gradient's colours and runs it backwards: the same picture, but another variant.
     "[기타작업] 차트의 그라데이션 기본색이 틀립니다",
 };
+
+// LibreOffice saves a chart sheet as a worksheet of that name with the chart embedded in it. This undoes just that.
+excel::model::Book WithChartSheetRestored(excel::model::Book book, std::string_view name) {
+  excel::model::Sheet* sheet = book.FindSheet(name);
+  if (!sheet || sheet->chart_objects.size() != 1) throw std::runtime_error("no worksheet stands for the chart sheet");
+  sheet->kind = excel::model::SheetKind::kChart;
+  sheet->chart = sheet->chart_objects.front().chart;
+  sheet->chart_objects.clear();
+  return book;
+}
 
 TEST_P(EachSet, XlrdReadsBothSamples) {
   for (const excel::model::Book& book : {StartingWorkbook(set_, now_), SolvedWorkbook(set_, now_)}) {
@@ -66,8 +79,16 @@ TEST_P(EachSet, LibreOfficeOpensTheKeyAgreesWithItsResultsAndSavesARightAnswer) 
   const path saved = folder_ / "saved.xls";
   EXPECT_EQ(OutputOf("read_with_libreoffice.py", {key_, kPassword, saved}), CellsOf(SolvedWorkbook(set_, now_)));
 
-  const grading::GradingState result = Grade(saved, now_);
+  grading::GradingState result = Grade(saved, now_);
   EXPECT_EQ(result.boxes.Label1(grading::kCalculationBox), "40.00");
+  if (set_.chart.plan.own_sheet) {
+    // Only the sheet's name earns points. Back on a chart sheet, the chart must be as right as any other.
+    EXPECT_EQ(result.boxes.Label1(grading::kOtherBox), "3.00");
+    auto restored = WithChartSheetRestored(excel::xls::ReadWorkbook(saved, kPassword), set_.chart.plan.target);
+    // LibreOffice stores 0 for a text result; our writer would pass that off as calculated.
+    excel::formula::RecalculateAll(restored, now_);
+    result = Grade(Save(restored, "restored.xls"), now_);
+  }
   for (const grading::DeductionRow& row : result.rows) {
     EXPECT_TRUE(std::ranges::count(kLostByLibreOffice, row.reason)) << row.reason;
   }

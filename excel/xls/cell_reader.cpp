@@ -159,6 +159,8 @@ void CellReader::Store(const CellHead& head, Value value) {
   const size_t capacity = cells.capacity();
   if (cells.empty()) cells.reserve(last_row_size_);
   const bool in_order = cells.empty() || cells.back().column < head.address.column;
+  // Finding the place of a cell is slow, and so it counts even where nothing is added.
+  if (!in_order) globals_.budget.Spend(MemoryBudget::kOverhead);
   model::Cell& cell = in_order ? cells.emplace_back() : sheet_.CellAt(head.address);
   cell = {static_cast<uint16_t>(head.address.column), globals_.StyleOf(head.xf), std::move(value)};
   globals_.budget.Spend((cells.capacity() - capacity) * sizeof(model::Cell));

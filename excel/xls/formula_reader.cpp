@@ -15,8 +15,8 @@ namespace {
 constexpr size_t kPointerSize = 5;
 // What a text takes in memory, counted in tokens.
 constexpr size_t kTextWeight = 3;
-// Reading takes time even where the cells then share their tokens, so each byte counts as so many.
-constexpr size_t kReadingCost = 12;
+// Reading takes time even where the cells then share their tokens, so each one counts as so many bytes.
+constexpr size_t kReadingCost = 48;
 
 const model::FormulaPtr& NotUnderstood() {
   static const auto kFormula = std::make_shared<const model::Formula>();
@@ -57,16 +57,16 @@ std::vector<model::Token> ReadTable(Record& record, CellAddress origin) {
 
 model::FormulaPtr FormulaReader::Read(Record& record, size_t size, CellAddress origin) {
   if (size == 0 || size > record.Remaining()) return NotUnderstood();
-  budget_.Spend(size * kReadingCost);
   const Bytes bytes = record.Take(size);
   std::vector<model::Token> tokens;
   try {
     tokens = DecodeTokens(bytes, record, links_, origin);
   } catch (const Error&) {
     // It leaves nothing in memory, but failing is slow.
-    budget_.Spend(MemoryBudget::kListEntry);
+    budget_.Spend(MemoryBudget::kListEntry + size * kReadingCost);
     return NotUnderstood();
   }
+  budget_.Spend(tokens.size() * kReadingCost);
   model::FormulaPtr& previous = previous_[origin.column];
   if (!previous || previous->tokens != tokens) previous = Keep({std::move(tokens)});
   return previous;

@@ -81,7 +81,9 @@ DeductionList::DeductionList(QWidget* parent)
   horizontalHeader()->setSectionResizeMode(kReason, QHeaderView::Stretch);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
-  connect(horizontalHeader(), &QHeaderView::sectionResized, this, &QTableView::resizeRowsToContents);
+  // Queued, since the header tells of a stretched column before it has its new width.
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, &QTableView::resizeRowsToContents,
+          Qt::QueuedConnection);
   horizontalHeader()->setFixedHeight(kHeaderHeight);
   verticalHeader()->hide();
 

@@ -109,8 +109,8 @@ void LayOutScores(QWidget& panel, Controls& controls) {
   Place(new QLabel("40점", &panel), "Label2", {2130, 4950, 405, 315})->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   QLabel* Label5 = Place(new QLabel("기타작업 [20점]", &panel), "Label5", {1260, 5370, 1365, 315});
   Label5->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  // In line with the two captions above it and with its box.
-  Label5->setContentsMargins(0, -1, 2, 0);
+  // In line with the two captions above it.
+  Label5->setContentsMargins(0, 0, 2, 0);
 }
 
 QProgressBar* ProgressBar(QWidget& panel) {

@@ -8,14 +8,15 @@
 namespace shell {
 
 SetList::SetList(QWidget* parent) : QComboBox(parent) {
-  constexpr int kRowSpacing = 2;
+  constexpr int kRowSpacing = 1;
   if (auto* list = qobject_cast<QListView*>(view())) list->setSpacing(kRowSpacing);
 }
 
 void SetList::showPopup() {
-  constexpr int kMargin = 12;
+  // On a low screen the list gets a scroll bar.
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   setMaxVisibleItems(count());
-  view()->setMinimumWidth(view()->sizeHintForColumn(0) + kMargin);
+  view()->setMinimumWidth(view()->sizeHintForColumn(0) + margin);
   QComboBox::showPopup();
 }
 

@@ -64,7 +64,7 @@ void DrawScoreCard(QPainter& painter) {
   DrawSectionName(painter, 298, "기본작업");
   DrawScoreRow(painter, 326, "문제 2");
   DrawSectionName(painter, 326, "계산작업");
-  DrawScoreRow(painter, 352, "문제 3");
+  DrawScoreRow(painter, 354, "문제 3");
   DrawText(painter, QRectF(22, 384, 302, 18), Qt::AlignRight, "100점 만점에 70점 이상이면 합격입니다", kNote);
 
   DrawPanel(painter, QRectF(10, 414, 342, 33), kCardRadius, QColor(255, 248, 219), QColor(226, 205, 132));

@@ -1,3 +1,5 @@
+#include <QScrollBar>
+#include <QTest>
 #include <stdexcept>
 
 #include "tests/shell/window_fixture.h"
@@ -55,6 +57,21 @@ TEST_F(GradingWindowTest, ARunFillsTheListAndTheBoxesAndTheNextStartsAfresh) {
   EXPECT_EQ(list.rowCount(), 0);
   EXPECT_EQ(controls().Label1.at(grading::kBasicBox)->text(), "");
   EXPECT_THAT(TakeDialogs(), IsEmpty());
+}
+
+TEST_F(GradingWindowTest, RowsGrowWhenTheScrollBarNarrowsThem) {
+  std::vector<grading::DeductionRow> rows;
+  for (std::string reason = "가"; rows.size() < 40; reason += " 가") rows.push_back({.reason = reason});
+  DeductionList& list = *controls().ListView1;
+  list.ShowRows(rows);
+  const auto all_fit = [&list] {
+    const QAbstractItemView& view = list;
+    for (int row = 0; row < list.rowCount(); ++row) {
+      if (list.rowHeight(row) < view.sizeHintForRow(row)) return false;
+    }
+    return list.verticalScrollBar()->isVisible();
+  };
+  EXPECT_TRUE(QTest::qWaitFor(all_fit, /*timeout=*/60'000));
 }
 
 TEST_F(GradingWindowTest, TheResultDialogShowsOneStampAtMostAndClosesByItsButton) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_attributes.h"
+#include "platform/settings.h"
 #include "resources/pictures/picture.h"
 #include "tests/shell/end_to_end/x_desktop.h"
 #include "tests/support/files.h"
@@ -24,7 +25,11 @@ constexpr QRect kStamp(12, 216, 100, 31);
 // The built program, moved to a folder with blanks and Korean letters.
 class EndToEndTest : public testing::Test {
  protected:
-  EndToEndTest() { fs::copy(PROGRAM_FOLDER, installed_, fs::copy_options::recursive); }
+  EndToEndTest() {
+    fs::copy(PROGRAM_FOLDER, installed_, fs::copy_options::recursive);
+    // The developer may have switched it on in the built program.
+    platform::Settings(installed_ / platform::kSettingsFileName).Write("Update", "AutoUpgrade", "False");
+  }
 
   // Chooses the file, which lies where the open dialog starts, and grades it.
   void ExpectStamp(const QString& file, const QColor& color) {

@@ -42,6 +42,8 @@ XDesktop::XDesktop(const std::filesystem::path& home) : home_(home) {
   environment_.insert("XDG_RUNTIME_DIR", home.c_str());
   environment_.insert("PATH", qEnvironmentVariable("PATH"));
   environment_.insert("LANG", "C");
+  // Otherwise Qt has a session bus started for the display.
+  environment_.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
   // The server takes a free display and tells its number once it is ready.
   const QString screen = QString("%1x%2x24").arg(kScreenSize.width()).arg(kScreenSize.height());

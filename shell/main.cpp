@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/desktop.h"
+#include "platform/memory.h"
 #include "problem_sets/list.h"
 #include "shell/appearance.h"
 #include "shell/dialogs.h"
@@ -12,6 +13,7 @@
 #include "shell/sample_folder.h"
 
 int main(int argc, char** argv) {
+  platform::PreferHugePages();
   QApplication application(argc, argv);
   shell::SetUpAppearance(application);
   shell::CopySampleFolderOnce();

@@ -17,10 +17,12 @@ constexpr size_t kStepsForCell = 1'000'000;
 std::vector<PlacedCell> FormulaCells(const model::Book& book, Workspace& workspace) {
   std::vector<PlacedCell> cells;
   for (const model::Sheet& sheet : book.sheets) {
-    const Cells all = {&sheet, {{0, 0}, {kRowCount - 1, kColumnCount - 1}}};
-    workspace.ForEachHeld(all, [&](CellAddress address, const model::Cell& cell) {
-      if (cell.formula) cells.push_back({&sheet, address, &cell});
-    });
+    for (const auto& [index, row] : sheet.rows) {
+      workspace.Spend(1 + row.cells.size());
+      for (const model::Cell& cell : row.cells) {
+        if (cell.formula) cells.push_back({&sheet, {index, cell.column}, &cell});
+      }
+    }
   }
   return cells;
 }
@@ -39,13 +41,6 @@ void WithinSteps(const model::Book& book, LocalTime now, size_t steps, Work work
   } catch (const OutOfWork&) {
     // What has been computed so far holds.
   }
-}
-
-void RecalculateWorkbook(model::Book& book, LocalTime now, const Change& change) {
-  WithinSteps(book, now, kStepsForWorkbook, [&](Workspace& workspace) {
-    Recalculation recalculation(workspace, change);
-    for (const PlacedCell& placed : FormulaCells(book, workspace)) recalculation.Settle(placed);
-  });
 }
 
 }  // namespace
@@ -88,9 +83,19 @@ void RecalculateFrom(model::Book& book, model::SheetId sheet, CellAddress cell, 
 }
 
 void RecalculateZerosAndOnes(model::Book& book, LocalTime now) {
-  RecalculateWorkbook(book, now, {.zeros_and_ones = true});
+  WithinSteps(book, now, kStepsForWorkbook, [&](Workspace& workspace) {
+    Recalculation recalculation(workspace, {.zeros_and_ones = true});
+    for (const PlacedCell& placed : FormulaCells(book, workspace)) {
+      if (IsZeroOrOne(placed.cell->value)) recalculation.Settle(placed);
+    }
+  });
 }
 
-void RecalculateAll(model::Book& book, LocalTime now) { RecalculateWorkbook(book, now, {.everything = true}); }
+void RecalculateAll(model::Book& book, LocalTime now) {
+  WithinSteps(book, now, kStepsForWorkbook, [&](Workspace& workspace) {
+    Recalculation recalculation(workspace, {.everything = true});
+    for (const PlacedCell& placed : FormulaCells(book, workspace)) recalculation.Settle(placed);
+  });
+}
 
 }  // namespace excel::formula

@@ -13,7 +13,7 @@ std::optional<model::Value> Evaluate(const model::Formula& formula, const Site& 
 // Recalculates the formulas that depend, however indirectly, on TODAY or NOW.
 void RecalculateTimeDependents(model::Book& book, LocalTime now);
 
-// Recalculates the formulas whose result is 0 or 1, and those that depend on them.
+// Recalculates the formulas whose result is 0 or 1.
 void RecalculateZerosAndOnes(model::Book& book, LocalTime now);
 
 // Recalculates a cell that was written, and all that depends on it.

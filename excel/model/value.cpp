@@ -22,4 +22,22 @@ std::string_view ErrorText(ErrorCode code) {
   return "#N/A";
 }
 
+Value::Value(RichText text) {
+  if (text.runs.empty() && text.phonetics.empty()) {
+    content_ = std::make_shared<const std::string>(std::move(text.text));
+  } else {
+    content_ = std::make_shared<const RichText>(std::move(text));
+  }
+}
+
+const std::string& Value::text() const {
+  const Rich* rich = std::get_if<Rich>(&content_);
+  return rich ? (*rich)->text : *std::get<Plain>(content_);
+}
+
+RichText Value::rich_text() const {
+  const Rich* rich = std::get_if<Rich>(&content_);
+  return rich ? **rich : RichText{text()};
+}
+
 }  // namespace excel::model

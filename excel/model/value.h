@@ -52,21 +52,21 @@ class Value {
   explicit Value(double number) : content_(number) {}
   explicit Value(bool truth) : content_(truth) {}
   explicit Value(ErrorCode error) : content_(error) {}
-  explicit Value(RichText text) : content_(std::make_shared<const RichText>(std::move(text))) {}
-  explicit Value(std::string text) : Value(RichText{std::move(text)}) {}
+  explicit Value(RichText text);
+  explicit Value(std::string text) : content_(std::make_shared<const std::string>(std::move(text))) {}
   explicit Value(const char* text) : Value(std::string(text)) {}
 
   bool IsEmpty() const { return std::holds_alternative<std::monostate>(content_); }
   bool IsNumber() const { return std::holds_alternative<double>(content_); }
   bool IsBoolean() const { return std::holds_alternative<bool>(content_); }
   bool IsError() const { return std::holds_alternative<ErrorCode>(content_); }
-  bool IsText() const { return std::holds_alternative<SharedText>(content_); }
+  bool IsText() const { return std::holds_alternative<Plain>(content_) || std::holds_alternative<Rich>(content_); }
 
   double number() const { return std::get<double>(content_); }
   bool boolean() const { return std::get<bool>(content_); }
   ErrorCode error() const { return std::get<ErrorCode>(content_); }
-  const std::string& text() const { return rich_text().text; }
-  const RichText& rich_text() const { return *std::get<SharedText>(content_); }
+  const std::string& text() const;
+  RichText rich_text() const;
 
   // Texts are equal by their characters alone.
   bool operator==(const Value& other) const {
@@ -74,9 +74,11 @@ class Value {
   }
 
  private:
-  using SharedText = std::shared_ptr<const RichText>;
+  // Nearly all texts have neither runs nor guides, and take half the room without them.
+  using Plain = std::shared_ptr<const std::string>;
+  using Rich = std::shared_ptr<const RichText>;
 
-  std::variant<std::monostate, double, bool, ErrorCode, SharedText> content_;
+  std::variant<std::monostate, double, bool, ErrorCode, Plain, Rich> content_;
 };
 
 }  // namespace excel::model

@@ -94,9 +94,12 @@ model::RichText ReadSharedString(Record& record, const FontTable& fonts) {
 
 std::vector<model::Value> ReadSharedStrings(Record record, const FontTable& fonts, MemoryBudget& budget) {
   record.Skip(4);  // How many cells use them.
-  std::vector<model::Value> strings;
   // Some programs claim more strings than they write.
-  for (uint32_t count = record.U32(); count > 0 && record.Remaining() > 0; --count) {
+  size_t count = record.U32();
+  constexpr size_t kMostReserved = 1 << 20;
+  std::vector<model::Value> strings;
+  strings.reserve(std::min({count, record.Remaining(), kMostReserved}));
+  for (; count > 0 && record.Remaining() > 0; --count) {
     strings.push_back(Charged(ReadSharedString(record, fonts), budget));
   }
   return strings;

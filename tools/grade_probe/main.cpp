@@ -12,6 +12,7 @@
 
 #include "grading/dispatch.h"
 #include "platform/desktop.h"
+#include "platform/memory.h"
 #include "problem_sets/list.h"
 
 namespace {
@@ -86,6 +87,7 @@ double MedianMilliseconds(Probe& probe, const Request& request) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::PreferHugePages();
   try {
     const Request request = ParseRequest({argv + 1, argv + argc});
     Probe probe;

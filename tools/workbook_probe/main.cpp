@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/memory.h"
 #include "tools/workbook_probe/members.h"
 
 namespace {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: workbook_probe FILE [PASSWORD] < QUESTIONS\n";
     return kCannotOpen;
   }
+  platform::PreferHugePages();
   excel::Application application;
   try {
     application.Open(argv[1], argc > 2 ? argv[2] : "");

@@ -51,6 +51,8 @@ bool ReadsClock(const model::Token& token) {
   return call && (call->function == kToday || call->function == kNow);
 }
 
+bool IsZeroOrOne(const Value& value) { return value.IsNumber() && (value.number() == 0 || value.number() == 1); }
+
 Recalculation::~Recalculation() {
   for (; !overwritten_.empty(); overwritten_.pop_back()) overwritten_.back().first->value = overwritten_.back().second;
 }
@@ -125,8 +127,7 @@ void Recalculation::ForEachFormula(const Areas& areas, const std::function<void(
 }
 
 bool Recalculation::IsStale(const PlacedCell& placed) {
-  const Value& stored = placed.cell->value;
-  if (change_.everything || (change_.zeros_and_ones && (stored == Value(0.0) || stored == Value(1.0)))) return true;
+  if (change_.everything || (change_.zeros_and_ones && IsZeroOrOne(placed.cell->value))) return true;
   const auto was_written = [&](const Cells& read) {
     return std::ranges::any_of(change_.cells, [&](const Cells& written) {
       return written.sheet == read.sheet && written.area.Intersects(read.area);

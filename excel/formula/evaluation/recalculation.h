@@ -27,6 +27,7 @@ struct Change {
 };
 
 bool ReadsClock(const model::Token& token);
+bool IsZeroOrOne(const model::Value& value);
 
 // Computes anew the formulas that a change reaches, each after its precedents and only once. It writes into the cells
 // of the workspace's workbook, which must not be a constant one. Every call may throw OutOfWork.

@@ -37,7 +37,6 @@ class Record {
   uint16_t U16() { return Read<uint16_t>(); }
   uint32_t U32() { return Read<uint32_t>(); }
   int16_t I16() { return static_cast<int16_t>(U16()); }
-  int32_t I32() { return static_cast<int32_t>(U32()); }
   double Double() { return std::bit_cast<double>(Read<uint64_t>()); }
   void Skip(size_t size);
   Bytes Take(size_t size);

@@ -5,7 +5,6 @@
 
 #include "excel/model/grid.h"
 #include "excel/model/text.h"
-#include "resources/practice/references.h"
 #include "resources/practice/wording.h"
 
 namespace practice {
@@ -131,7 +130,7 @@ Task ShowComment(std::string_view cell, std::string_view text, CommentSize size)
 
 Task DefineName(std::string_view range, std::string_view name) {
   return {{Place(range) + "의 이름을 " + AsMeans(Quoted(name)) + " 정의하시오."}, {[=](Canvas& canvas) {
-            canvas.book.names.push_back({.name = std::string(name), .formula = ReferenceTo(canvas, ParseArea(range))});
+            canvas.book.names.push_back({.name = std::string(name), .formula = canvas.ReferenceTo(ParseArea(range))});
           }}};
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "resources/practice/references.h"
 #include "resources/practice/wording.h"
 
 namespace practice {
@@ -57,13 +56,13 @@ void SetData(const ChartPlan& plan, int extra_points, Canvas& canvas) {
     const auto along = RunsDown(plan) ? &excel::CellAddress::row : &excel::CellAddress::column;
     ++(area.first.*along);
     area.last.*along += extra_points;
-    return model::DataSource{ReferenceTo(canvas, area)};
+    return model::DataSource{canvas.ReferenceTo(area)};
   };
   canvas.chart.series.resize(plan.series.size());
   for (size_t i = 0; i < plan.series.size(); ++i) {
     const excel::CellAddress heading = ParseArea(plan.series[i]).first;
     model::Series& series = canvas.chart.series[i];
-    series.name = {ReferenceTo(canvas, {heading, heading})};
+    series.name = {canvas.ReferenceTo({heading, heading})};
     series.categories = points(plan.categories);
     series.values = points(plan.series[i]);
   }

@@ -108,10 +108,6 @@ Task ShowLegend() {
   return ChartTask("범례를 표시하시오.", [](Chart& chart) { chart.legend = chart.legend.value_or(model::Legend{}); });
 }
 
-Task HideLegend() {
-  return ChartTask("범례는 표시하지 마시오.", [](Chart& chart) { chart.legend.reset(); });
-}
-
 Task PlaceLegend(model::LegendPosition position) {
   return ChartTask("범례는 범례 서식의 위치를 " + AsMeans(Quoted(NameOf(position))) + " 지정하여 표시하시오.",
                    [=](Chart& chart) {

@@ -35,7 +35,6 @@ struct Titles {
 Task EnterTitles(const Titles& titles);
 
 Task ShowLegend();
-Task HideLegend();
 Task PlaceLegend(model::LegendPosition position);
 
 Task SetFont(Element element, const FontLook& look);

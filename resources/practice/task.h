@@ -12,6 +12,9 @@ namespace model = excel::model;
 
 // The worksheet that is being worked on, and the chart that is being made from it.
 struct Canvas {
+  // An absolute reference to cells of the worksheet, as names and charts hold it.
+  model::FormulaPtr ReferenceTo(const excel::Area& area) const;
+
   model::Book& book;
   model::Sheet& sheet;
   model::Chart& chart;

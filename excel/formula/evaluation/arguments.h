@@ -25,8 +25,6 @@ class Arguments {
 
   size_t size() const { return operands_.size(); }
   const Operand& operator[](size_t index) const { return operands_[index]; }
-  // Those from `first` on.
-  Arguments From(size_t first) const { return {operands_.subspan(first), workspace_, place_}; }
   Arguments Only(size_t index) const { return {operands_.subspan(index, 1), workspace_, place_}; }
   Workspace& workspace() const { return workspace_; }
   DateSystem dates() const { return workspace_.dates(); }

@@ -32,10 +32,13 @@ void LayOutTitleBand(QWidget& window, Controls& controls) {
       Place(HandButton(resources::MinimiseSymbol(), "최소화", &window), "Btn_min", {11100, 150, 315, 315});
   controls.Chk_test = Place(new QCheckBox("테스트용", &window), "Chk_test", {8430, 150, 1275, 375});
   SetTextColor(*controls.Chk_test, Qt::white);
-  controls.Chk_test->hide();
   controls.Cmd_업그레이드파일생성 =
       Place(new QPushButton("업그레이드\n파일생성", &window), "Cmd_업그레이드파일생성", {9840, 60, 1245, 525});
-  controls.Cmd_업그레이드파일생성->hide();
+  for (QWidget* control : std::initializer_list<QWidget*>{controls.Chk_test, controls.Cmd_업그레이드파일생성}) {
+    // A pointer that slips off a pressed control must not drag the window.
+    control->setAttribute(Qt::WA_NoMousePropagation);
+    control->hide();
+  }
 }
 
 void LayOutMenuStrip(QWidget& window, Controls& controls) {

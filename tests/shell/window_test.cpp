@@ -37,14 +37,18 @@ TEST_F(WindowTest, OnlyTheLeftButtonOnTheTitleBandDragsIt) {
   const auto displacement = [this](Qt::MouseButton button, QPoint grip) {
     const QPoint before = window_->pos();
     QTest::mousePress(window_->windowHandle(), button, {}, grip);
-    QTest::mouseMove(window_->windowHandle(), grip + QPoint(30, 5));
-    QTest::mouseRelease(window_->windowHandle(), button, {}, grip);
+    const auto pointer_at = [&](int right, int down) { return before + grip + QPoint(right, down) - window_->pos(); };
+    QTest::mouseMove(window_->windowHandle(), pointer_at(10, 40));
+    QTest::mouseMove(window_->windowHandle(), pointer_at(30, 50));
+    QTest::mouseRelease(window_->windowHandle(), button, {}, pointer_at(30, 50));
     return window_->pos() - before;
   };
-  EXPECT_EQ(displacement(Qt::LeftButton, {400, 20}), QPoint(30, 5));
+  EXPECT_EQ(displacement(Qt::LeftButton, {400, 20}), QPoint(30, 50));
   EXPECT_EQ(displacement(Qt::RightButton, {400, 20}), QPoint());
   EXPECT_EQ(displacement(Qt::LeftButton, {600, 55}), QPoint());
   EXPECT_EQ(displacement(Qt::LeftButton, {50, 85}), QPoint()) << "the disabled print picture";
+  Press(Qt::Key_M, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(displacement(Qt::LeftButton, controls().Cmd_업그레이드파일생성->geometry().center()), QPoint());
 }
 
 TEST_F(WindowTest, EveryExitAsksFirst) {

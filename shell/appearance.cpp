@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QToolTip>
@@ -70,6 +71,9 @@ void SetUpAppearance(QApplication& application) {
   QApplication::setFont(TextFont());
   QToolTip::setFont(TextFont());
   QApplication::setWindowIcon(resources::ToIcon(resources::ProgramSymbol()));
+  // The style caches its pictures anew for each file dialog, and by default would hoard 10 MB of them.
+  constexpr int kStyleCacheKilobytes = 512;
+  QPixmapCache::setCacheLimit(kStyleCacheKilobytes);
 }
 
 QFont TextFont() { return PixelFont("굴림", 12, QFont::Normal); }
@@ -88,6 +92,12 @@ void SetTextColor(QWidget& widget, const QColor& color) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, color);
   widget.setPalette(palette);
+}
+
+void SetHourglass(bool shown) {
+  // Override cursors stack up, whereas a run may switch ours on or off twice.
+  QApplication::restoreOverrideCursor();
+  if (shown) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 void CenterOnScreen(QWidget& window) {

@@ -19,6 +19,9 @@ QFont FitFont(QFont font, const QString& text, int width);
 
 void SetTextColor(QWidget& widget, const QColor& color);
 
+// For the whole program, also over the controls that have a pointer of their own.
+void SetHourglass(bool shown);
+
 // Before the window is shown: puts it in the middle of its screen.
 void CenterOnScreen(QWidget& window);
 

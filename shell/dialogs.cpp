@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "shell/appearance.h"
 #include "shell/text.h"
 
 namespace shell {
@@ -60,7 +61,12 @@ void AddSelectedPathLine(PathDialog& dialog) {
 
 int ShowModally(QDialog& dialog) {
   const QWidget* owner = dialog.parentWidget();
-  return owner && !owner->isVisible() ? QDialog::Rejected : dialog.exec();
+  if (owner && !owner->isVisible()) return QDialog::Rejected;
+  const bool had_hourglass = QApplication::overrideCursor() != nullptr;
+  SetHourglass(false);
+  const int result = dialog.exec();
+  SetHourglass(had_hourglass);
+  return result;
 }
 
 void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon) {

@@ -10,7 +10,7 @@ namespace shell {
 
 inline constexpr char kProgramTitle[] = "Sollimark";
 
-// Shows a dialog by the rule above and gives its result.
+// Shows a dialog by the rule above, without a run's hourglass, and gives its result.
 int ShowModally(QDialog& dialog);
 
 // The owner may be null.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "shell/appearance.h"
 #include "shell/dialogs.h"
 #include "shell/result_dialog.h"
 #include "shell/text.h"
@@ -27,7 +28,7 @@ void GradingDisplay::SetStatusText(std::string_view text) { controls_.lbl_status
 
 void GradingDisplay::SetStatusVisible(bool visible) { controls_.lbl_status->setVisible(visible); }
 
-void GradingDisplay::SetHourglass(bool shown) { window_.setCursor(shown ? Qt::WaitCursor : Qt::ArrowCursor); }
+void GradingDisplay::SetHourglass(bool shown) { shell::SetHourglass(shown); }
 
 void GradingDisplay::SetButtonsEnabled(bool enabled) {
   for (QWidget* button :

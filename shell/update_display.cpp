@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "shell/appearance.h"
 #include "shell/dialogs.h"
 #include "shell/text.h"
 
@@ -30,7 +31,7 @@ void UpdateDisplay::ShowUpToDate() {
   controls_.Btn_업데이트->SetPicture(controls_.Pic_비활성화->picture());
 }
 
-void UpdateDisplay::SetHourglass(bool shown) { window_.setCursor(shown ? Qt::WaitCursor : Qt::ArrowCursor); }
+void UpdateDisplay::SetHourglass(bool shown) { shell::SetHourglass(shown); }
 
 bool UpdateDisplay::ProcessUpdateEvents() {
   QCoreApplication::processEvents();

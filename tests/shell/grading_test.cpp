@@ -134,6 +134,19 @@ TEST_F(GradingWindowTest, CommandsThatWouldDisturbARunAreIgnored) {
   EXPECT_THAT(printed_, IsEmpty());
 }
 
+TEST_F(GradingWindowTest, TheHourglassIsForTheWholeProgramAndEndsWithTheRun) {
+  ChooseInputs();
+  driver_ = [this](grading::Run& run) {
+    run.view.SetHourglass(true);
+    run.view.SetHourglass(true);
+    on_dialog_ = [](QDialog&) { EXPECT_FALSE(QApplication::overrideCursor()); };
+    run.view.ShowResult("", grading::Stamp::kNone);
+    EXPECT_TRUE(QApplication::overrideCursor());
+  };
+  Click(controls().Btn_채점시작);
+  EXPECT_FALSE(QApplication::overrideCursor());
+}
+
 TEST_F(GradingWindowTest, ExitingInMidRunEndsTheProgramWithoutAnotherDialog) {
   ChooseInputs();
   says_yes_ = true;

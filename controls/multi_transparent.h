@@ -80,11 +80,11 @@ class MultiTransparent final : public UserControl {
   void MouseDown(Mouse mouse) override;
   void MouseMove(Mouse mouse) override;
   void MouseUp(Mouse mouse) override;
+  void EnterFocus() override { DrawControl(); }
+  void ExitFocus() override { DrawControl(); }
   QRect SurfaceRect() const override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
-  void focusInEvent(QFocusEvent*) override { DrawControl(); }
-  void focusOutEvent(QFocusEvent*) override { DrawControl(); }
   void paintEvent(QPaintEvent* event) override;
 
   template <typename T>

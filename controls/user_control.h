@@ -26,6 +26,8 @@ class UserControl : public QWidget, public platform::Control {
   virtual void MouseDown(Mouse mouse) = 0;
   virtual void MouseMove(Mouse mouse) = 0;
   virtual void MouseUp(Mouse mouse) = 0;
+  virtual void EnterFocus() {}
+  virtual void ExitFocus() {}
 
   // The window without its border.
   virtual QRect SurfaceRect() const { return rect(); }
@@ -48,6 +50,8 @@ class UserControl : public QWidget, public platform::Control {
   void mousePressEvent(QMouseEvent* event) override { MouseDown(ToMouse(*event)); }
   void mouseMoveEvent(QMouseEvent* event) override { MouseMove(ToMouse(*event)); }
   void mouseReleaseEvent(QMouseEvent* event) override { MouseUp(ToMouse(*event)); }
+  void focusInEvent(QFocusEvent*) override { EnterFocus(); }
+  void focusOutEvent(QFocusEvent*) override { ExitFocus(); }
 
  private:
   platform::ControlSite* site_ = nullptr;

@@ -57,8 +57,6 @@ bool SpawnInNewSession(char* const* argv) {
 
 fs::path ProgramPath() { return fs::read_symlink("/proc/self/exe"); }
 
-fs::path ProgramFolder() { return ProgramPath().parent_path(); }
-
 fs::path GetSpecialFolderPath(SpecialFolder folder) {
   const fs::path home = PathFromEnvironment("HOME");
   if (home.empty()) return {};

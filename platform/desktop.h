@@ -6,9 +6,8 @@
 
 namespace platform {
 
-// The full path of the running program, and the folder that holds it.
+// The full path of the running program.
 std::filesystem::path ProgramPath();
-std::filesystem::path ProgramFolder();
 
 enum class SpecialFolder { kHome, kDesktop };
 

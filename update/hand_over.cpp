@@ -12,11 +12,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The version is recorded first because the updater, once started, may replace the settings file.
-bool RecordAndStart(const fs::path& updater, const fs::path& program, const std::string& version) {
+bool RecordAndStart(const fs::path& updater, const fs::path& program, const std::string& NewUpdateVersion) {
   UpdateSettings settings(program.parent_path());
   const std::string old_version = settings.InstalledVersion();
   try {
-    settings.SetInstalledVersion(version);
+    settings.SetInstalledVersion(NewUpdateVersion);
     if (platform::StartDetached(updater, {program})) return true;
     settings.SetInstalledVersion(old_version);
     return false;
@@ -33,7 +33,7 @@ bool Move(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-bool HandOver(const fs::path& new_updater, const fs::path& program, const std::string& version) {
+bool HandOver(const fs::path& new_updater, const fs::path& program, const std::string& NewUpdateVersion) {
   const fs::path folder = program.parent_path();
   const fs::path updater = folder / kUpdaterName;
   const fs::path old_updater = platform::FindIgnoringCase(folder, kUpdaterName);
@@ -45,7 +45,7 @@ bool HandOver(const fs::path& new_updater, const fs::path& program, const std::s
   if (has_old_updater && !Move(old_updater, backup)) return false;
 
   if (Move(new_updater, updater)) {
-    if (RecordAndStart(updater, program, version)) {
+    if (RecordAndStart(updater, program, NewUpdateVersion)) {
       fs::remove(backup, error);
       return true;
     }

@@ -43,7 +43,7 @@ void Application::Open(const std::filesystem::path& file, std::string_view passw
 void Application::Open(model::Book book) {
   if (book.sheets.empty()) throw Error("통합 문서에 시트가 없습니다");
   if (!book.FindSheet(book.active_sheet)) book.active_sheet = book.sheets.front().id;
-  if (book.zeros_and_ones_are_doubtful) formula::RecalculateZerosAndOnes(book, now_);
+  if (book.saved_by_libreoffice) formula::RecalculateZerosAndOnes(book, now_);
   formula::RecalculateTimeDependents(book, now_);
   document_ = std::make_shared<Document>(Document{std::move(book), now_});
 }

@@ -49,8 +49,8 @@ Ratio Approximate(double number, double limit) {
   Ratio older = {1, 0};
   Ratio ratio = {std::floor(number), 1};
   for (double rest = number - ratio.numerator; rest > 0;) {
-    // Binary fractions fall just short of the whole numbers that they stand for.
-    const double term = std::floor(1 / rest + 1e-9);
+    // A term may fall just short of the whole number that it stands for. So it does in Excel, which shows 0.3 as 2/7.
+    const double term = std::floor(1 / rest);
     const Ratio next = {term * ratio.numerator + older.numerator, term * ratio.denominator + older.denominator};
     if (next.denominator >= limit) break;
     older = std::exchange(ratio, next);

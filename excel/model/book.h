@@ -43,8 +43,9 @@ struct Book {
   Palette palette = kDefaultPalette;
   std::vector<DefinedName> names;
   DateSystem date_system = DateSystem::k1900;
-  // LibreOffice stores 0 as the result of a formula that gives a text or FALSE, and 1 for TRUE.
-  bool zeros_and_ones_are_doubtful = false;
+  // LibreOffice stores 0 as the result of a formula that gives a text or FALSE, and 1 for TRUE. It also leaves out the
+  // categories of a series on the secondary axes.
+  bool saved_by_libreoffice = false;
 };
 
 }  // namespace excel::model

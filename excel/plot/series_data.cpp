@@ -101,6 +101,13 @@ std::vector<std::string> LevelledTexts(const ChartSite& site, std::vector<Cells>
 
 bool IsSet(const model::DataSource& source) { return source.cells || !source.literals.empty(); }
 
+// In LibreOffice a chart has one set of categories, which it saves only with the series on the primary axes.
+const model::DataSource& OwnCategories(const ChartSite& site, const model::Series& series) {
+  if (!site.book.saved_by_libreoffice || !series.secondary || IsSet(series.categories)) return series.categories;
+  const auto primary = std::ranges::find(site.chart.series, false, &model::Series::secondary);
+  return primary == site.chart.series.end() ? series.categories : primary->categories;
+}
+
 std::string Literal(const model::Value& value) {
   if (value.IsText()) return '"' + ReplaceAll(value.text(), "\"", "\"\"") + '"';
   return value.IsNumber() ? format::NumberText(value.number()) : "#N/A";
@@ -155,7 +162,7 @@ std::string SeriesName(const ChartSite& site, const model::Series& series) {
 std::vector<std::string> CategoryTexts(const ChartSite& site, const model::Series& series) {
   // A series without categories of its own shares those of its axis.
   const model::Series& first = *std::ranges::find(site.chart.series, series.secondary, &model::Series::secondary);
-  const model::DataSource& source = IsSet(series.categories) ? series.categories : first.categories;
+  const model::DataSource& source = OwnCategories(site, IsSet(series.categories) ? series : first);
 
   const std::vector<Cells> cells = CellsOf(site.book, source);
   if (std::ranges::any_of(cells, [](const Cells& part) { return part.area.Rows() > 1 && part.area.Columns() > 1; })) {
@@ -175,7 +182,7 @@ std::string SeriesFormula(const ChartSite& site, const model::Series& series) {
   const bool typed_name = !series.name.cells && !series.name.literals.empty();
   std::string text = "=SERIES(";
   text += typed_name ? Literal(series.name.literals.front()) : Argument(site.book, series.name);
-  text += ',' + Argument(site.book, series.categories) + ',' + Argument(site.book, series.values);
+  text += ',' + Argument(site.book, OwnCategories(site, series)) + ',' + Argument(site.book, series.values);
   text += ',' + Position(site, series);
   if (series.type.kind == model::ChartKind::kBubble) text += ',' + Argument(site.book, series.bubble_sizes);
   return text + ')';

@@ -71,7 +71,7 @@ void GlobalsReader::Read(Record record) {
       strings_ = record;
       return;
     case kWriteAccess:
-      book_.zeros_and_ones_are_doubtful = NamesLibreOffice(record);
+      book_.saved_by_libreoffice = NamesLibreOffice(record);
       return;
     case kDateMode:
       book_.date_system = record.U16() ? DateSystem::k1904 : DateSystem::k1900;

@@ -28,6 +28,15 @@ std::vector<model::FontRun> ReadRuns(const Block& text, const ChartLookups& look
   return runs;
 }
 
+// Beside the old records, a current Excel keeps a frame's look as XML, and shows what that says.
+bool HasShadowEffect(const Block& frame) {
+  constexpr std::string_view kOuterShadow = "<a:outerShdw";
+  const Block* look = frame.Find(kShapePropsStream);
+  if (!look) return false;
+  const Bytes xml = look->At().TakeRest();
+  return !std::ranges::search(xml, kOuterShadow).empty();
+}
+
 }  // namespace
 
 model::Outline ReadOutline(const Block& line_format) {
@@ -54,7 +63,7 @@ model::Frame ReadFrame(const Block& owner) {
   const Block* block = owner.Find(kFrame);
   if (!block) return {};
   model::Frame frame = ReadFormats(block->children());
-  frame.shadow = block->At().U16() == kShadowedFrame;
+  frame.shadow = block->At().U16() == kShadowedFrame || HasShadowEffect(*block);
   return frame;
 }
 

@@ -13,6 +13,7 @@ inline constexpr RecordType kStartBlock{0x0852};
 inline constexpr RecordType kEndBlock{0x0853};
 inline constexpr RecordType kDataLabExtContents{0x086B};
 inline constexpr RecordType kCrtLayout12{0x089D};
+inline constexpr RecordType kShapePropsStream{0x08A4};
 inline constexpr RecordType kUnits{0x1001};
 inline constexpr RecordType kChart{0x1002};
 inline constexpr RecordType kSeries{0x1003};

@@ -86,6 +86,18 @@ TEST_F(ChartTest, ASecondarySeriesHasItsOwnTypeAndAxis) {
   EXPECT_THROW(read.Axes(AxisType::kCategory, AxisGroup::kSecondary), Error);
 }
 
+TEST_F(ChartTest, ASecondarySeriesGetsBackTheCategoriesThatLibreOfficeLeavesOut) {
+  chart.series[1].secondary = true;
+  chart.series[1].categories = {};
+  EXPECT_EQ(ReopenChart().SeriesCollection(2).FormulaR1C1(), "=SERIES(자료!R1C3,,자료!R2C3:R4C3,2)");
+
+  book.saved_by_libreoffice = true;
+  application.Open(book);
+  const Series series = application.Worksheets(1).ChartObjects(1).Chart().SeriesCollection(2);
+  EXPECT_EQ(series.FormulaR1C1(), "=SERIES(자료!R1C3,자료!R2C1:R4C1,자료!R2C3:R4C3,2)");
+  EXPECT_EQ(series.XValues().at(0), "서울");
+}
+
 TEST_F(ChartTest, WhatTheChartLacksFails) {
   chart.series.resize(1);
   chart.legend.reset();

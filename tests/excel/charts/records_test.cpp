@@ -58,6 +58,26 @@ TEST_F(DrawingRecordsTest, ShapesAndTextsGoOnInContinueRecords) {
   EXPECT_EQ(sheet.chart_objects.at(1).anchor.bottom_right.cell, (CellAddress{9, 5}));
 }
 
+TEST_F(DrawingRecordsTest, AShadowMayStandInTheXmlOfAFrameAlone) {
+  for (const std::string_view effect : {"<a:effectLst/>", "<a:effectLst><a:outerShdw/></a:effectLst>"}) {
+    WriteObject(escher::ObjectKind::kChart, 1);
+    out_.WriteBof(SubstreamKind::kChart);
+    out_.Write(chart::kChart);
+    out_.Write(chart::kBegin);
+    out_.WriteWords(chart::kFrame, {0, 0});
+    out_.Write(chart::kBegin);
+    Fields look;
+    look.Zeros(20).U32(effect.size());
+    for (const char letter : effect) look.U8(letter);
+    out_.Write(chart::kShapePropsStream, look);
+    out_.Write(RecordType::kEof);
+  }
+
+  const model::Sheet& sheet = Read();
+  EXPECT_FALSE(sheet.chart_objects.at(0).chart.chart_area.shadow);
+  EXPECT_TRUE(sheet.chart_objects.at(1).chart.chart_area.shadow);
+}
+
 TEST_F(DrawingRecordsTest, EndlessNestingIsRefused) {
   WriteChart(100'000);
   EXPECT_THROW(Read(), Error);

@@ -135,8 +135,8 @@ TEST_F(WriterTest, SavedAgainByLibreOfficeItReadsTheSame) {
                               "-env:UserInstallation=file://$PWD/profile --convert-to xls --outdir saved sample.xls";
   ASSERT_EQ(std::system(command.c_str()), 0);
   model::Book saved = ReadWorkbook(folder_ / "saved/sample.xls", "");
-  EXPECT_TRUE(saved.zeros_and_ones_are_doubtful);
-  EXPECT_FALSE(ReadWorkbook(file_, "").zeros_and_ones_are_doubtful);
+  EXPECT_TRUE(saved.saved_by_libreoffice);
+  EXPECT_FALSE(ReadWorkbook(file_, "").saved_by_libreoffice);
   formula::RecalculateZerosAndOnes(saved, {});
   EXPECT_EQ(Describe(saved), Describe(book_));
 }

@@ -32,7 +32,6 @@ std::vector<std::string> Wording(const CellLook& look) {
   } else if (!look.number.code.empty()) {
     settings.push_back("사용자 지정 표시 형식 " + Quoted(look.number.code));
   }
-  if (look.width) settings.push_back("열 너비 " + Quoted(Number(*look.width)));
   return settings;
 }
 
@@ -71,9 +70,14 @@ Task Format(std::string_view ranges, const CellLook& look) {
   const std::vector<std::string> parts = Split(ranges, ',');
   std::vector<std::string> settings = Wording(look);
   if (look.merge && parts.size() > 1) settings.front().insert(0, "각각 ");
-  return {{SetSentence(Place(ranges), settings)}, {[=](Canvas& canvas) {
-            for (const std::string& range : parts) Apply(look, canvas, ParseArea(range));
-          }}};
+  Task task = {{SetSentence(Place(ranges), settings)}, {[=](Canvas& canvas) {
+                 for (const std::string& range : parts) Apply(look, canvas, ParseArea(range));
+               }}};
+  // The button gives this format in Korean Excel only, and its blanks are compared.
+  if (look.number.code == kCommaStyle.code) {
+    task.wording.push_back("▶ 한글판 Excel이 아니면 사용자 지정 표시 형식 " + Quoted(kCommaStyle.code));
+  }
+  return task;
 }
 
 Task AllBorders(std::string_view range, Outline outline) {

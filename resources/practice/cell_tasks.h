@@ -27,7 +27,7 @@ struct CellLook {
   FontLook font;
   std::optional<Color> fill;
   NumberFormat number;
-  // Of the columns.
+  // Of the columns; only for what is given, as no wording asks for it.
   std::optional<double> width;
 };
 

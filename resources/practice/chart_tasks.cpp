@@ -11,9 +11,9 @@ namespace {
 using model::Chart;
 
 std::string NameOf(Element element) {
-  constexpr std::array kNames = {"차트 제목",  "항목(X) 축 제목", "값(Y) 축 제목", "보조 값(Y) 축 제목",
-                                 "항목(X) 축", "값(Y) 축",        "범례",          "차트 영역",
-                                 "그림 영역",  "옆면(벽 전체)",   "밑면"};
+  constexpr std::array kNames = {
+      "차트 제목", "항목(X) 축 제목", "값(Y) 축 제목", "보조 값(Y) 축 제목",   "항목(X) 축", "값(Y) 축",
+      "범례",      "차트 영역",       "그림 영역",     "벽(옆면과 뒷면 모두)", "밑면"};
   return kNames.at(static_cast<size_t>(element));
 }
 

@@ -46,6 +46,7 @@ PracticeSet Pass4() {
     },
 
     // The item is an auto format, a command that a current Excel hides, so the page asks for its parts one by one.
+    // The widths are given: they are compared exactly, and one that is typed comes out otherwise on a scaled display.
     .list = {
       {Caption("B1", "지점별 신규 계약 건수"),
        Rows("B3", R"(
@@ -57,13 +58,12 @@ PracticeSet Pass4() {
          동래 | 63 | 121 | 197 | 51 |
          완산 | 41 | 87 | 143 | 33 |
          합계 | | | | |)"),
-       Fill("G4:G9", "=SUM(C4:F4)"), Fill("C10:G10", "=SUM(C4:C9)")},
+       Fill("G4:G9", "=SUM(C4:F4)"), Fill("C10:G10", "=SUM(C4:C9)"), Given(Format("B3:G10", {.width = 12}))},
       {Format("B3:G3", {.center = true, .font = {.bold = true}, .fill = kPaleBlue}) +
        Format("B4:B10", {.center = true}) +
        Format("B10:G10", {.font = {.bold = true}, .fill = kIvory}) +
        Format("C4:G10", {.number = {R"(#,##0"건")"}}) +
-       Format("B3:G10", {.width = 12}) +
-       AllBorders("B3:G10", Outline::kThick)},
+       AllBorders("B3:G10", Outline::kThick) + Task{{"▶ 열 너비는 바꾸지 말 것"}}},
     },
 
     .calculations = {

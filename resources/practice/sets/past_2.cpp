@@ -157,7 +157,7 @@ PracticeSet Past2() {
       .options = (EnterTitles({"직군별 인원 구성비"}) + ShowLegend()).Affecting({5}),
       .looks = {SetFont(Element::kTitle, {.name = "바탕", .size = 18, .bold = true, .italic = true}),
                 ShowLabels(Label::kPercent),
-                PlaceLegend(kLeft) + Decorate(Element::kLegend, {.shadow = true}),
+                PlaceLegend(kLeft) + Decorate(Element::kLegend, {.border = model::Outline::kSolid, .shadow = true}),
                 Decorate(Element::kChartArea, {.shadow = true, .rounded_corners = true})},
     },
   };

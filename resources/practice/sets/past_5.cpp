@@ -144,7 +144,7 @@ PracticeSet Past5() {
       .options = (EnterTitles({"분기별 가계 대출 추이"}) + ShowLegend()).Affecting({5}),
       .looks = {SetFont(Element::kTitle, {.name = "바탕체", .size = 17, .bold = true}),
                 ShowLabels(Label::kValue),
-                PlaceLegend(kTop) + Decorate(Element::kLegend, {.shadow = true}),
+                PlaceLegend(kTop) + Decorate(Element::kLegend, {.border = model::Outline::kSolid, .shadow = true}),
                 Decorate(Element::kChartArea, {.shadow = true, .rounded_corners = true})},
     },
   };

@@ -34,7 +34,7 @@ bool HasShadowEffect(const Block& frame) {
   const Block* look = frame.Find(kShapePropsStream);
   if (!look) return false;
   const Bytes xml = look->At().TakeRest();
-  return !std::ranges::search(xml, kOuterShadow).empty();
+  return std::search(xml.begin(), xml.end(), kOuterShadow.begin(), kOuterShadow.end()) != xml.end();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ constexpr std::string_view kPage = R"(<!DOCTYPE html>
 </style>
 </head>
 <body>
-<h1><small>컴퓨터활용능력 3급 실기 연습 문제</small>{title}</h1>
+<h1><small>컴퓨터활용능력 3급 실기 연습 문제(실제 시험 문제가 아닙니다)</small>{title}</h1>
 <ul class="notes">
 <li>예제 폴더의 <a href="../예제/{workbook}">{workbook}</a> 파일을 열어 작업하고, 파일 형식을
 <b>Excel 97-2003 통합 문서(*.xls)</b>로 하여 다른 이름으로 저장하시오.</li>

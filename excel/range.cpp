@@ -217,6 +217,11 @@ model::Value Range::Value() const {
   return cell ? cell->value : model::Value();
 }
 
+bool Range::HoldsNumber() const {
+  const model::Cell* cell = link_.sheet().FindCell(area_.first);
+  return cell && !cell->formula && cell->value.IsNumber();
+}
+
 std::string Range::Entry(formula::Notation notation) const {
   const model::Sheet& sheet = link_.sheet();
   const model::Cell* cell = sheet.FindCell(area_.first);

@@ -44,7 +44,10 @@ void Section::GradeOtherTasks() {
   AddScoreToTotal();
 }
 
-void Section::Abandon() { Deduct(score_, grading::kGradingError); }
+// A section that has nothing left to lose, after data entry cost more than its share, gets no row.
+void Section::Abandon() {
+  if (score_ > 0) Deduct(score_, grading::kGradingError);
+}
 
 // Cells that are filled where the key is empty are listed too, so this can cost more than its 20 points.
 void Section::GradeDataEntry() {

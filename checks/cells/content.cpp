@@ -13,7 +13,9 @@ using excel::Trimmed;
 // Excel's versions spell the label of a grand total with and without the blank.
 std::string WithOneGrandTotalSpelling(std::string_view text) { return excel::ReplaceAll(text, "총 합계", "총합계"); }
 
+// A text that reads as a number is still text, and is never excused.
 std::optional<double> NumericConstant(const excel::Range& cell) {
+  if (!cell.HoldsNumber()) return std::nullopt;
   const std::string entry = cell.Formula();
   if (entry.find_first_not_of("0123456789.E+-") != std::string::npos) return std::nullopt;
   double number = 0;

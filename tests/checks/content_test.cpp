@@ -49,6 +49,8 @@ TEST(CellText, IgnoringBlanksAlsoExcusesZeroBetweenNumbers) {
                {"zero in the answer", {Put("A1", 5)}, {Put("A1", 0)}, "0;"},
                {"two other numbers", {Put("A1", 5)}, {Put("A1", 6)}, "1;A1;"},
                {"zero and a text", {Put("A1", 0)}, {Put("A1", "-")}, "1;A1;"},
+               {"zero and a text that reads as zero", {Put("A1", 0), NumberFormat("A1", "0;-0;\"-\"")}, {Put("A1", "0")},
+                "1;A1;"},
                {"zero and a formula", {Put("A1", "=1+2")}, {Put("A1", 0)}, "1;A1;"},
                {"zero and nothing", {Put("A1", 0)}, {}, "1;A1;"}},
               ListCellTextMismatches, "A1", TextOptions{.ignoreSpaces = true});

@@ -133,6 +133,12 @@ TEST(GradingRun, AnAbandonedSectionListsThePointsThatItStillHad) {
                                {"기본작업", "②셀서식", "-38.00", "[분석] " + kError}}));
   EXPECT_EQ(graded.boxes, (Texts{"0.00", "40.00", "20.00", "", "60.00"}));
   EXPECT_EQ(graded.stamp, Stamp::kFail);
+
+  // Data entry that cost more than the section had leaves nothing to list, and no credit.
+  const Graded overspent = GradeWithPaddedSheetName(3, Failures::kSkipped, {Put("B3:B5", 2)});
+  ASSERT_THAT(overspent.rows, SizeIs(3));
+  EXPECT_EQ(overspent.rows.back(), (DeductionRow{"기본작업", "①입력작업", "-20.00", "[입력] B5 셀의 값이 틀립니다"}));
+  EXPECT_EQ(overspent.boxes, (Texts{"0.00", "40.00", "20.00", "", "60.00"}));
 }
 
 TEST(GradingRun, ASkippedBindingLeavesTheCandidatesEarlierSheetUnderCheck) {

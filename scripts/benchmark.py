@@ -65,7 +65,11 @@ def grading():
     for kind, times in zip(("solved", "starting"), ours.values()):
         ratio = statistics.median(run / opening for run, opening in zip(times, peer))
         yield verdict(f"grading a {kind} workbook, {statistics.median(times):.2f} ms, over xlrd", ratio, 0.5)
-    few, many = (peak_megabytes("grade_probe", 14, SAMPLES / "예제" / SETS[14], "--repeat", n) for n in (10, 1000))
+    # A single peak varies by 2 MB from run to run, whatever the count.
+    few, many = (
+        statistics.median(peak_megabytes("grade_probe", 14, SAMPLES / "예제" / SETS[14], "--repeat", n) for _ in range(7))
+        for n in (10, 1000)
+    )
     yield verdict(f"MB more after 1,000 runs than the {few:.1f} after 10", many - few, 0.5)
 
 

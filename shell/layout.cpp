@@ -34,6 +34,8 @@ void LayOutTitleBand(QWidget& window, Controls& controls) {
   SetTextColor(*controls.Chk_test, Qt::white);
   controls.Cmd_업그레이드파일생성 =
       Place(new QPushButton("업그레이드\n파일생성", &window), "Cmd_업그레이드파일생성", {9840, 60, 1245, 525});
+  // The caption breaks only to fit the button.
+  controls.Cmd_업그레이드파일생성->setAccessibleName("업그레이드파일생성");
   for (QWidget* control : std::initializer_list<QWidget*>{controls.Chk_test, controls.Cmd_업그레이드파일생성}) {
     // A pointer that slips off a pressed control must not drag the window.
     control->setAttribute(Qt::WA_NoMousePropagation);

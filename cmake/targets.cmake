@@ -15,9 +15,15 @@ function(sollimark_tool name)
 endfunction()
 
 # A GoogleTest program of the sources in the current folder, linked to the libraries that follow its name.
+# SERIAL runs its tests alone: a desktop driven by synthetic input loses clicks when the machine is overloaded.
 function(sollimark_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "" "")
   file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} test_support GTest::gmock GTest::gtest_main)
+  set(properties)
+  if(arg_SERIAL)
+    set(properties PROPERTIES RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
 endfunction()

@@ -217,9 +217,10 @@ model::Value Range::Value() const {
   return cell ? cell->value : model::Value();
 }
 
-bool Range::HoldsNumber() const {
+std::optional<double> Range::TypedNumber() const {
   const model::Cell* cell = link_.sheet().FindCell(area_.first);
-  return cell && !cell->formula && cell->value.IsNumber();
+  if (!cell || cell->formula || !cell->value.IsNumber()) return std::nullopt;
+  return cell->value.number();
 }
 
 std::string Range::Entry(formula::Notation notation) const {

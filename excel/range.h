@@ -52,8 +52,8 @@ class Range {
 
   std::string Text() const;
   std::string Formula() const { return Entry(formula::Notation::kA1); }
-  // Whether a number was typed into the first cell: no formula, no text.
-  bool HoldsNumber() const;
+  // The number typed into the first cell; none for a formula, a text or nothing.
+  std::optional<double> TypedNumber() const;
   std::string FormulaR1C1() const { return Entry(formula::Notation::kR1C1); }
   // Takes the entry as typed: a number, a date, a text, a formula or nothing. The cell keeps its format.
   void SetFormula(std::string_view entry) const;

@@ -1,7 +1,6 @@
 #include "checks/cells/content.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "excel/model/text.h"
 
@@ -13,21 +12,12 @@ using excel::Trimmed;
 // Excel's versions spell the label of a grand total with and without the blank.
 std::string WithOneGrandTotalSpelling(std::string_view text) { return excel::ReplaceAll(text, "총 합계", "총합계"); }
 
-// A text that reads as a number is still text, and is never excused.
-std::optional<double> NumericConstant(const excel::Range& cell) {
-  if (!cell.HoldsNumber()) return std::nullopt;
-  const std::string entry = cell.Formula();
-  if (entry.find_first_not_of("0123456789.E+-") != std::string::npos) return std::nullopt;
-  double number = 0;
-  const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), number);
-  return error == std::errc() && end == entry.data() + entry.size() ? std::optional(number) : std::nullopt;
-}
-
 // Number formats show a zero in many ways ("0", "-", nothing), and the exam accepts them all.
 bool HasZeroExcuse(const CellPair& cells) {
   return HoldsWithoutFailure([&] {
-    const std::optional<double> key = NumericConstant(cells.key);
-    const std::optional<double> user = NumericConstant(cells.user);
+    // A text that reads as a number is still text, and is never excused.
+    const std::optional<double> key = cells.key.TypedNumber();
+    const std::optional<double> user = cells.user.TypedNumber();
     return key && user && (*key == 0 || *user == 0);
   });
 }

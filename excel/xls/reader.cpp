@@ -1,5 +1,9 @@
 #include "excel/xls/reader.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "excel/xls/container.h"
 #include "excel/xls/encryption.h"
 #include "excel/xls/globals_reader.h"
@@ -15,12 +19,45 @@ void ReadFirstBof(RecordReader& stream) {
   if (static_cast<SubstreamKind>(bof.U16()) != SubstreamKind::kGlobals) ThrowDamaged("시트 목록을 찾을 수 없습니다");
 }
 
-void ReadSheets(ByteView stream, Globals& globals) {
+// Where the substreams that follow the globals begin, leaving out those nested within them.
+std::vector<size_t> SubstreamStarts(ByteView stream, size_t globals_end) {
+  std::vector<size_t> starts;
+  size_t depth = 0;
+  for (size_t at = globals_end; at + kRecordHeaderSize <= stream.size();) {
+    const auto type = static_cast<RecordType>(stream[at] | stream[at + 1] << 8);
+    if (type == RecordType::kBof && depth++ == 0) starts.push_back(at);
+    if (type == RecordType::kEof && depth > 0) --depth;
+    at += kRecordHeaderSize + (stream[at + 2] | stream[at + 3] << 8);
+  }
+  return starts;
+}
+
+// Where each sheet's BOF is. Excel has been seen to write an offset that stops short of its sheet's BOF: a sheet whose
+// offset points at no BOF takes the first substream at or after it, where a reader that takes the substreams one after
+// the other finds it. A substream that another sheet has taken already leaves the sheet unfound.
+std::vector<size_t> SheetStarts(ByteView stream, size_t globals_end, std::vector<size_t> offsets) {
+  const auto at_bof = [&](size_t offset) {
+    return RecordReader(stream.subspan(std::min(offset, stream.size()))).Peek() == RecordType::kBof;
+  };
+  if (std::ranges::all_of(offsets, at_bof)) return offsets;
+  const std::vector<size_t> substreams = SubstreamStarts(stream, globals_end);
+  std::set<size_t> taken;
+  std::ranges::copy_if(offsets, std::inserter(taken, taken.end()), at_bof);
+  for (size_t& offset : offsets) {
+    if (at_bof(offset)) continue;
+    const auto next = std::ranges::lower_bound(substreams, offset);
+    offset = next == substreams.end() || !taken.insert(*next).second ? stream.size() : *next;
+  }
+  return offsets;
+}
+
+void ReadSheets(ByteView stream, size_t globals_end, Globals& globals) {
   // Sheets that shared their records would let a small file take any amount of time.
   size_t unread = stream.size();
-  auto offset = globals.sheet_offsets.begin();
+  const std::vector<size_t> starts = SheetStarts(stream, globals_end, std::move(globals.sheet_offsets));
+  auto start = starts.begin();
   for (model::Sheet& sheet : globals.book.sheets) {
-    const ByteView rest = stream.subspan(std::min(*offset++, stream.size()));
+    const ByteView rest = stream.subspan(std::min(*start++, stream.size()));
     RecordReader records(rest);
     ReadSheet(records, globals, sheet);
     const size_t size = rest.size() - records.Remaining();
@@ -41,7 +78,7 @@ model::Book ReadWorkbookStream(std::vector<uint8_t> stream, std::string_view pas
   Decrypt(stream, password);
   Globals globals;
   ReadGlobals(records, globals);
-  ReadSheets(stream, globals);
+  ReadSheets(stream, stream.size() - records.Remaining(), globals);
   return std::move(globals.book);
 }
 

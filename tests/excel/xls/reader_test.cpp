@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "excel/model/text.h"
+#include "excel/xls/container.h"
+#include "excel/xls/writer.h"
+#include "tests/excel/xls/sample_book.h"
 #include "tests/excel/xls/streams.h"
 #include "tests/support/files.h"
 
@@ -25,6 +28,75 @@ Fields XfRecord(int font, int format) { return Fields().U16(font).U16(format).Ze
 Fields CellRecord(std::string_view address, int xf = 0) {
   const CellAddress cell = ParseCellAddress(address);
   return Fields().U16(cell.row).U16(cell.column).U16(xf);
+}
+
+// A workbook's stream, and the places of the offsets that its sheet entries give.
+class SheetOffsets {
+ public:
+  explicit SheetOffsets(Bytes stream) : stream_(std::move(stream)) {
+    for (size_t at = 0; Type(at) != kEof; at += kRecordHeaderSize + Size(at)) {
+      if (Type(at) == kBoundSheet) fields_.push_back(at + kRecordHeaderSize);
+    }
+  }
+
+  const Bytes& stream() const { return stream_; }
+  size_t operator[](size_t sheet) const { return Record(ByteView(stream_).subspan(fields_.at(sheet), 4)).U32(); }
+  void Set(size_t sheet, size_t offset) {
+    const Bytes bytes = Fields().U32(static_cast<uint32_t>(offset)).bytes();
+    std::ranges::copy(bytes, stream_.begin() + static_cast<ptrdiff_t>(fields_.at(sheet)));
+  }
+  RecordType Type(size_t at) const { return static_cast<RecordType>(stream_.at(at) | stream_.at(at + 1) << 8); }
+  // Puts a record before the EOF of the globals, and moves the sheets' offsets with their BOFs.
+  void InsertAtEndOfGlobals(RecordType type, const Fields& data) {
+    size_t at = fields_.back() - kRecordHeaderSize;
+    while (Type(at) != kEof) at += kRecordHeaderSize + Size(at);
+    RecordWriter record;
+    record.Write(type, data);
+    stream_.insert(stream_.begin() + static_cast<ptrdiff_t>(at), record.stream().begin(), record.stream().end());
+    for (size_t sheet = 0; sheet < fields_.size(); ++sheet) Set(sheet, (*this)[sheet] + record.stream().size());
+  }
+
+ private:
+  size_t Size(size_t at) const { return stream_.at(at + 2) | stream_.at(at + 3) << 8; }
+
+  Bytes stream_;
+  std::vector<size_t> fields_;
+};
+
+SheetOffsets SampleStream() {
+  const test::TemporaryFolder folder;
+  WriteWorkbook(MakeSampleBook(), folder / "sample.xls");
+  return SheetOffsets(LoadWorkbookStream(folder / "sample.xls"));
+}
+
+TEST(ReaderTest, ASheetWhoseOffsetStopsShortOfItsBofIsFoundAtTheNextOne) {
+  constexpr size_t kShort = 20;
+  constexpr auto kUnread = static_cast<RecordType>(0x0863);
+  SheetOffsets file = SampleStream();
+  // With the globals' EOF it fills the 20 bytes: the first offset lands on it, the others within the last records of
+  // the sheet before.
+  file.InsertAtEndOfGlobals(kUnread, Fields().Zeros(kShort - 2 * kRecordHeaderSize));
+  const std::string sound = Describe(ReadWorkbookStream(file.stream(), ""));
+  for (size_t sheet = 0; sheet < 3; ++sheet) file.Set(sheet, file[sheet] - kShort);
+  ASSERT_EQ(file.Type(file[0]), kUnread);
+  EXPECT_EQ(Describe(ReadWorkbookStream(file.stream(), "")), sound);
+  EXPECT_EQ(sound, Describe(MakeSampleBook()));
+}
+
+TEST(ReaderTest, ASheetThatCannotBeFoundIsStillRefused) {
+  const SheetOffsets sound = SampleStream();
+  const std::pair<std::pair<size_t, size_t>, std::string> cases[] = {
+      {{2, sound[2] + 1}, "'숨김' 시트의 내용을 찾을 수 없습니다"},
+      {{2, sound.stream().size()}, "'숨김' 시트의 내용을 찾을 수 없습니다"},
+      {{0, sound[0] + 1}, "'서식' 시트의 내용을 찾을 수 없습니다"},
+      // The empty sheet's substream is too small to be found out by its size alone.
+      {{0, sound[2] - 20}, "'서식' 시트의 내용을 찾을 수 없습니다"},
+  };
+  for (const auto& [change, reason] : cases) {
+    SheetOffsets file = sound;
+    file.Set(change.first, change.second);
+    EXPECT_THAT([&] { ReadWorkbookStream(file.stream(), ""); }, RefusedWith(reason)) << change.first;
+  }
 }
 
 TEST(ReaderTest, SharedStringsGoOnAcrossRecordsInEitherWidth) {

@@ -21,11 +21,23 @@ constexpr unsigned kSystemTimeLocale = 0xF400;
 constexpr std::string_view kSystemDate = "[$-412]yyyy년 m월 d일 dddd";
 constexpr std::string_view kSystemTime = "[$-412]AM/PM h:mm:ss";
 
-constexpr std::pair<std::string_view, Kind> kWords[] = {
-    {"0", Kind::kDigit},        {"#", Kind::kDigit},      {"?", Kind::kDigit},           {",", Kind::kComma},
-    {".", Kind::kPoint},        {"%", Kind::kPercent},    {"/", Kind::kSlash},           {"@", Kind::kText},
-    {"E+", Kind::kExponent},    {"E-", Kind::kExponent},  {"GENERAL", Kind::kGeneral},   {"G/표준", Kind::kGeneral},
-    {"AM/PM", Kind::kMeridiem}, {"A/P", Kind::kMeridiem}, {"오전/오후", Kind::kMeridiem}};
+constexpr std::pair<std::string_view, Kind> kWords[] = {{"0", Kind::kDigit},
+                                                        {"#", Kind::kDigit},
+                                                        {"?", Kind::kDigit},
+                                                        {",", Kind::kComma},
+                                                        {".", Kind::kPoint},
+                                                        {"%", Kind::kPercent},
+                                                        {"/", Kind::kSlash},
+                                                        {"@", Kind::kText},
+                                                        {"E+", Kind::kExponent},
+                                                        {"E-", Kind::kExponent},
+                                                        {"GENERAL", Kind::kGeneral},
+                                                        {"G/표준", Kind::kGeneral},
+                                                        {"AM/PM", Kind::kMeridiem},
+                                                        {"A/P", Kind::kMeridiem},
+                                                        {"오전/오후", Kind::kMeridiem},
+                                                        {"上午/下午", Kind::kMeridiem},
+                                                        {"午前/午後", Kind::kMeridiem}};
 
 // Letters whose run is one symbol, with the shortest run that counts.
 constexpr std::pair<std::string_view, Kind> kRuns[] = {

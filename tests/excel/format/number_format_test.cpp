@@ -142,6 +142,17 @@ TEST(NumberFormat, DatesAndTimes) {
   ExpectTexts({{0, "yyyy-mm-dd aaa", "1904-01-01 금"}, {-0.5, "h:mm", "-12:00"}}, DateSystem::k1904);
 }
 
+TEST(NumberFormat, EastAsianMeridiemsShowTheirOwnHalvesAndTwelveHours) {
+  constexpr double kMorning = (9 * 3600 + 5 * 60) / 86400.0;
+  ExpectTexts({{kAfternoon, "上午/下午 h:mm", "下午 1:05"},
+               {kMorning, "上午/下午 hh:mm", "上午 09:05"},
+               {0.5, "午前/午後h時", "午後12時"},
+               {0, "[$-411]午前/午後 h:mm", "午前 12:00"},
+               {kSunday + kAfternoon, R"([DBNum1]上午/下午h"时"mm"分")", "下午一时五分"},
+               {kMorning, R"([DBNum1]上午/下午h"时"mm"分")", "上午九时五分"},
+               {kAfternoon, R"([DBNum1]오전/오후h"시"mm"분")", "오후一시五분"}});
+}
+
 TEST(NumberFormat, KoreanAndChineseNumerals) {
   ExpectTexts({{100012030, "[DBNum4][$-412]General", "일억일만이천삼십"},
                {1200, "[DBNum1][$-412]General", "一千二百"},

@@ -1,9 +1,15 @@
 #include "platform/ftp/ftp_connection.h"
 
 #include <curl/curl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <exception>
+#include <set>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "platform/letter_case.h"
@@ -15,6 +21,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPollMilliseconds = 20;
 constexpr size_t kMaxListingSize = 16 << 20;
+// A transfer must bring this much for each second of the time-out, or it counts as making no progress.
+constexpr size_t kLeastBytesPerSecond = 1 << 10;
+// How long closing waits for the server to answer QUIT, with the window standing still.
+constexpr int kGoodbyeMilliseconds = 250;
 
 enum class Request { kEnterFolder, kListNames, kRetrieve };
 
@@ -35,6 +45,10 @@ class FtpConnection::Session {
   Session(const FtpAccount& account, std::chrono::milliseconds timeout, std::function<void()> on_wait)
       : server_("ftp://" + account.host + ":" + account.port + "/"), timeout_(timeout), on_wait_(std::move(on_wait)) {
     if (!easy_ || !multi_) throw FtpError("libcurl cannot be started");
+    Set(CURLOPT_OPENSOCKETFUNCTION, &OnOpenSocket);
+    Set(CURLOPT_OPENSOCKETDATA, this);
+    Set(CURLOPT_CLOSESOCKETFUNCTION, &OnCloseSocket);
+    Set(CURLOPT_CLOSESOCKETDATA, this);
     if (!account.user.empty()) {
       Set(CURLOPT_USERNAME, account.user.c_str());
       Set(CURLOPT_PASSWORD, account.password.c_str());
@@ -43,13 +57,22 @@ class FtpConnection::Session {
     // A proxy named in the environment speaks HTTP, which knows neither active mode nor a current folder.
     Set(CURLOPT_PROXY, "");
     Set(CURLOPT_FTP_FILEMETHOD, long{CURLFTPMETHOD_SINGLECWD});
-    // OnProgress times the requests; this bounds the closing QUIT, during which it is not called.
+    // OnProgress times the requests; this is a second bound on each answer of the server.
     Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(std::chrono::ceil<std::chrono::seconds>(timeout).count()));
     Set(CURLOPT_WRITEFUNCTION, &OnData);
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_XFERINFOFUNCTION, &OnProgress);
     Set(CURLOPT_XFERINFODATA, this);
     Set(CURLOPT_NOPROGRESS, 0L);
+  }
+
+  // libcurl would say QUIT when it closes the connection and wait for the answer as long as for any other, letting no
+  // window message through. So the session says it itself, waits a moment, and then cuts the connection, on which
+  // libcurl's own QUIT fails at once.
+  ~Session() {
+    // Between requests the only socket left open is the control connection.
+    if (open_sockets_.size() == 1) SayGoodbye(*open_sockets_.begin());
+    for (const curl_socket_t socket : open_sockets_) shutdown(socket, SHUT_RDWR);
   }
 
   Reply Perform(Request request, const std::string& folder, const std::string& name = "", size_t max_size = 0) {
@@ -59,6 +82,7 @@ class FtpConnection::Session {
     Set(CURLOPT_DIRLISTONLY, long{request == Request::kListNames});
     max_size_ = max_size;
     deadline_ = Clock::now() + timeout_;
+    unproven_bytes_ = 0;
 
     const CURLcode code = RunToEnd();
     Reply reply = {code, std::exchange(received_, {})};
@@ -93,12 +117,41 @@ class FtpConnection::Session {
     return code;
   }
 
+  // Each time-out's worth of the least rate earns the transfer another time-out, so that a server that trickles its
+  // bytes cannot hold a request open for ever.
   static size_t OnData(char* bytes, size_t /*one*/, size_t count, void* session) {
     Session& self = *static_cast<Session*>(session);
     if (self.received_.size() + count > self.max_size_) return CURL_WRITEFUNC_ERROR;
     self.received_.append(bytes, count);
-    self.deadline_ = Clock::now() + self.timeout_;
+    self.unproven_bytes_ += count;
+    if (self.unproven_bytes_ >= self.LeastBytesPerTimeout()) {
+      self.unproven_bytes_ = 0;
+      self.deadline_ = Clock::now() + self.timeout_;
+    }
     return count;
+  }
+
+  size_t LeastBytesPerTimeout() const {
+    return std::max<size_t>(1, kLeastBytesPerSecond * static_cast<size_t>(timeout_.count()) / 1000);
+  }
+
+  static curl_socket_t OnOpenSocket(void* session, curlsocktype, curl_sockaddr* address) {
+    const curl_socket_t opened = socket(address->family, address->socktype, address->protocol);
+    if (opened != CURL_SOCKET_BAD) static_cast<Session*>(session)->open_sockets_.insert(opened);
+    return opened;
+  }
+
+  static int OnCloseSocket(void* session, curl_socket_t socket) {
+    static_cast<Session*>(session)->open_sockets_.erase(socket);
+    return close(socket);
+  }
+
+  // Sends QUIT and waits a moment for the server to answer or to close. Anything else it may answer is not read.
+  static void SayGoodbye(curl_socket_t control) {
+    constexpr std::string_view kQuit = "QUIT\r\n";
+    if (send(control, kQuit.data(), kQuit.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(kQuit.size())) return;
+    pollfd answer = {.fd = control, .events = POLLIN, .revents = 0};
+    poll(&answer, 1, kGoodbyeMilliseconds);
   }
 
   // A result other than 0 ends the request. No exception may pass through libcurl.
@@ -121,8 +174,11 @@ class FtpConnection::Session {
   std::function<void()> on_wait_;
   size_t max_size_ = 0;
   Clock::time_point deadline_;
+  size_t unproven_bytes_ = 0;
   std::string received_;
   std::exception_ptr interruption_;
+  // Declared before the handles, which close their sockets through OnCloseSocket when they go.
+  std::set<curl_socket_t> open_sockets_;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
 };

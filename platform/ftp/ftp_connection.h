@@ -23,7 +23,8 @@ class FtpError : public std::runtime_error {
 };
 
 // A session with an FTP server, in active mode. Every call throws FtpError when the connection breaks or the server
-// makes no progress for the time-out.
+// makes no progress for the time-out: a transfer must bring at least 1 KiB for each second of the time-out within each
+// time-out, so that a trickle cannot stretch it. Closing waits for the answer to QUIT a moment at most.
 class FtpConnection {
  public:
   // Connects and logs in. `on_wait` is called again and again while any call waits for the server; an exception that

@@ -2,7 +2,9 @@
 
 It serves FOLDER/root to the account "user" with the password "비밀 p@ss:%41", writes its port to FOLDER/port and the
 commands that it receives to FOLDER/commands, and ends with its standard input. FAULT strikes the file named FILE:
-"stall" and "drop" in the middle of it, "deny" before it. With "backslash" it takes "\\" in folders as Windows does.
+"stall" and "drop" in the middle of it, "deny" before it, "trickle" sends it one byte every two seconds, and "endless"
+sends bytes without end and does not tell its size. With "backslash" it takes "\\" in folders as Windows does, and
+with "noquit" it never answers QUIT.
 """
 
 import io
@@ -11,6 +13,7 @@ import os
 import pathlib
 import sys
 import threading
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -30,6 +33,17 @@ class HalfFile(io.FileIO):
         os._exit(0)
 
 
+class TrickledFile(io.FileIO):
+    def read(self, size):
+        time.sleep(2)
+        return super().read(1)
+
+
+class EndlessFile(io.FileIO):
+    def read(self, size):
+        return b"x" * size
+
+
 class Files(AbstractedFS):
     def ftpnorm(self, path):
         return super().ftpnorm(path.replace("\\", "/") if fault == "backslash" else path)
@@ -39,7 +53,7 @@ class Files(AbstractedFS):
             return super().open(path, mode)
         if fault == "deny":
             raise PermissionError(13, "Permission denied")
-        return HalfFile(path)
+        return {"trickle": TrickledFile, "endless": EndlessFile}.get(fault, HalfFile)(path)
 
 
 class Handler(FTPHandler):
@@ -52,6 +66,16 @@ class Handler(FTPHandler):
         with open(folder / "commands", "a") as commands:
             print(line, file=commands)
         super().pre_process_command(line, command, argument)
+
+    def ftp_QUIT(self, line):
+        if fault != "noquit":
+            super().ftp_QUIT(line)
+
+    def ftp_SIZE(self, path):
+        if fault == "endless" and os.path.basename(path) == faulty_file:
+            self.respond("502 Command not implemented.")
+        else:
+            super().ftp_SIZE(path)
 
 
 logging.basicConfig(level=logging.ERROR)

@@ -1,6 +1,8 @@
 #include "update/manifest.h"
 
 #include <algorithm>
+#include <charconv>
+#include <functional>
 #include <sstream>
 #include <utility>
 
@@ -14,6 +16,7 @@ constexpr char kFilesSection[] = "UpGrade";
 constexpr char kVersionKey[] = "Version";
 constexpr char kSignatureSection[] = "Signature";
 constexpr char kSignatureKey[] = "Ed25519";
+constexpr char kSizeSection[] = "Size";
 constexpr char kSeparator = '\\';
 constexpr std::ptrdiff_t kMaxPathCharacters = 254;
 
@@ -24,6 +27,14 @@ std::string TrimAtNull(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   text.erase(0, text.find_first_not_of(' '));
   return text.substr(0, text.find('\0'));
+}
+
+// Decimal digits alone; anything else is no size.
+std::optional<size_t> ParseSize(const std::string& text) {
+  size_t size = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return size;
 }
 
 bool IsForbidden(unsigned char byte) { return byte < ' ' || byte == '/' || byte == ':' || byte == '"'; }
@@ -49,24 +60,36 @@ std::string ManifestEntry::FileName() const { return path.substr(path.rfind(kSep
 UpdateManifest ReadManifest(const std::filesystem::path& file) {
   const platform::Settings ini(file);
   UpdateManifest manifest = {.version = ini.Read(kFilesSection, kVersionKey, "1"),
-                             .signature = ini.Read(kSignatureSection, kSignatureKey)};
+                             .signature = ini.Read(kSignatureSection, kSignatureKey),
+                             .size_signature = ini.Read(kSizeSection, kSignatureKey)};
   for (size_t number = 1; number <= kMaxManifestFiles; ++number) {
     const std::string path = TrimAtNull(ini.Read(kFilesSection, FileKey(number)));
-    if (!path.empty()) manifest.files.push_back({path, ini.Read(kSignatureSection, FileKey(number))});
+    if (path.empty()) continue;
+    manifest.files.push_back(
+        {path, ini.Read(kSignatureSection, FileKey(number)), ParseSize(ini.Read(kSizeSection, FileKey(number)))});
   }
   return manifest;
 }
 
 void WriteManifest(const UpdateManifest& manifest, const std::filesystem::path& file) {
   std::ostringstream text;
-  const auto write_entries = [&](std::string ManifestEntry::*part) {
+  const auto write_entries = [&](const auto& part) {
     size_t number = 0;
-    for (const ManifestEntry& entry : manifest.files) text << FileKey(++number) << '=' << entry.*part << '\n';
+    for (const ManifestEntry& entry : manifest.files) {
+      ++number;
+      if (const auto value = std::invoke(part, entry)) text << FileKey(number) << '=' << *value << '\n';
+    }
   };
   text << '[' << kFilesSection << "]\n" << kVersionKey << '=' << manifest.version << '\n';
-  write_entries(&ManifestEntry::path);
+  write_entries([](const ManifestEntry& entry) { return std::optional(entry.path); });
   text << "\n[" << kSignatureSection << "]\n" << kSignatureKey << '=' << manifest.signature << '\n';
-  write_entries(&ManifestEntry::sha256);
+  write_entries([](const ManifestEntry& entry) { return std::optional(entry.sha256); });
+  const bool has_sizes =
+      std::ranges::any_of(manifest.files, [](const ManifestEntry& entry) { return entry.size.has_value(); });
+  if (has_sizes || !manifest.size_signature.empty()) {
+    text << "\n[" << kSizeSection << "]\n" << kSignatureKey << '=' << manifest.size_signature << '\n';
+    write_entries(&ManifestEntry::size);
+  }
   platform::ReplaceFile(file, text.str(), platform::kReadableByAll);
 }
 
@@ -74,6 +97,16 @@ std::string SignedText(const UpdateManifest& manifest) {
   // No value that is read from an INI file holds a line break, so no two manifests share a text.
   std::string text = "Sollimark update\n" + manifest.version + '\n';
   for (const ManifestEntry& entry : manifest.files) text += entry.sha256 + '\n' + entry.path + '\n';
+  return text;
+}
+
+std::optional<std::string> SizedText(const UpdateManifest& manifest) {
+  // Its first line keeps it apart from every text of SignedText.
+  std::string text = "Sollimark update with sizes\n" + manifest.version + '\n';
+  for (const ManifestEntry& entry : manifest.files) {
+    if (!entry.size) return std::nullopt;
+    text += entry.sha256 + '\n' + std::to_string(*entry.size) + '\n' + entry.path + '\n';
+  }
   return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,17 +15,21 @@ inline constexpr size_t kMaxFileSize = 512 << 20;
 struct ManifestEntry {
   std::string path;  // Below the server's update folder, with "\" between its levels.
   std::string sha256;
+  std::optional<size_t> size;  // In bytes; manifests from before sizes were signed have none.
 
   // The text before the last "\", empty when there is none, and the text after it.
   std::string FolderPart() const;
   std::string FileName() const;
 };
 
-// What an update delivers. The section "UpGrade" of its file holds version and paths, "Signature" the rest.
+// What an update delivers. The section "UpGrade" of its file holds version and paths, "Signature" the digests and
+// their signature, "Size" the sizes and a signature of everything. Installations that predate the sizes check only
+// the first signature, so a manifest carries both.
 struct UpdateManifest {
   std::string version;
   std::vector<ManifestEntry> files;
   std::string signature;
+  std::string size_signature;
 };
 
 // Reads the file as it is, trusting nothing in it yet. A missing version is "1"; gaps between the entries are skipped.
@@ -35,6 +40,10 @@ void WriteManifest(const UpdateManifest& manifest, const std::filesystem::path& 
 
 // What the signature vouches for: the version, and each file's digest and path in their order.
 std::string SignedText(const UpdateManifest& manifest);
+
+// What the size signature vouches for: the version, and each file's digest, size and path in their order. Nullopt when
+// a file has no size.
+std::optional<std::string> SizedText(const UpdateManifest& manifest);
 
 // Whether an entry with this path stays inside its folder, carries no FTP command and is read back unchanged.
 bool IsSafeEntry(const std::string& path);

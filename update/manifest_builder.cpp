@@ -27,8 +27,9 @@ std::vector<fs::path> ListFiles(const fs::path& folder) {
   if (!platform::IsReadableFolder(folder)) throw std::runtime_error("폴더를 읽을 수 없습니다: " + folder.string());
   std::vector<fs::path> files;
   for (const fs::path& entry : platform::ListFolderTree(folder)) {
+    // A link, to a file as to a folder, could deliver what lies outside the folder.
     std::error_code ignored;
-    if (fs::is_regular_file(entry, ignored)) {
+    if (!fs::is_symlink(entry, ignored) && fs::is_regular_file(entry, ignored)) {
       files.push_back(entry);
     } else if (fs::is_symlink(entry, ignored) || !platform::IsReadableFolder(entry)) {
       throw std::runtime_error("읽을 수 있는 파일이나 폴더가 아닙니다: " + entry.string());
@@ -46,7 +47,7 @@ ManifestEntry DescribeFile(const fs::path& file, const fs::path& folder) {
   }
   const std::string bytes = platform::ReadFile(file);
   if (bytes.size() > kMaxFileSize) throw std::runtime_error("업데이트로 보내기에 너무 큰 파일입니다: " + relative);
-  return {path, Sha256(bytes)};
+  return {path, Sha256(bytes), bytes.size()};
 }
 
 void WriteSignedManifest(const fs::path& folder, const fs::path& signing_key) {
@@ -63,6 +64,7 @@ void WriteSignedManifest(const fs::path& folder, const fs::path& signing_key) {
   UpdateManifest manifest = {.version = Today()};
   for (const fs::path& listed : files) manifest.files.push_back(DescribeFile(listed, folder));
   manifest.signature = Sign(SignedText(manifest), signing_key);
+  manifest.size_signature = Sign(*SizedText(manifest), signing_key);
   WriteManifest(manifest, folder / kManifestName);
 }
 

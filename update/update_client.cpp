@@ -76,7 +76,7 @@ class UpdateRun {
   // True when the updater is running. Throws Abandoned.
   bool Perform() {
     if (!CheckForUpdate()) return false;
-    if (IsManifestAuthentic() && DownloadUpdateFiles() && AreDownloadsComplete() &&
+    if (DownloadUpdateFiles() && AreDownloadsComplete() &&
         HandOver(LocalPath(*std::ranges::find_if(manifest_.files, IsUpdater)), program_, manifest_.version)) {
       return true;
     }
@@ -96,8 +96,13 @@ class UpdateRun {
       view_.ShowMessage(kUpdateFailed, Icon::kCritical);
       return false;
     }
+    // An older manifest, forged or not, asks nothing and installs nothing; a genuine one could be replayed as well.
     if (!IsNewerVersion(manifest_.version, settings_.InstalledVersion())) {
       view_.ShowUpToDate();
+      return false;
+    }
+    if (!IsManifestAuthentic()) {
+      view_.ShowMessage(kUpdateFailed, Icon::kCritical);
       return false;
     }
     return view_.Ask("최근 업데이트 파일이 존재합니다 업데이트를 진행하시겠습니까?");
@@ -116,9 +121,15 @@ class UpdateRun {
     return true;
   }
 
+  // A manifest from before the sizes were signed is refused too: nothing is fetched without a bound on its size.
   bool IsManifestAuthentic() const {
-    return std::ranges::all_of(manifest_.files, IsSafeEntry, &ManifestEntry::path) &&
-           IsSignedBy(SignedText(manifest_), manifest_.signature, settings_.PublicKey());
+    const std::string key = settings_.PublicKey();
+    const std::optional<std::string> sized_text = SizedText(manifest_);
+    return sized_text && std::ranges::all_of(manifest_.files, IsSafeEntry, &ManifestEntry::path) &&
+           std::ranges::all_of(manifest_.files,
+                               [](const ManifestEntry& entry) { return *entry.size <= kMaxFileSize; }) &&
+           IsSignedBy(SignedText(manifest_), manifest_.signature, key) &&
+           IsSignedBy(*sized_text, manifest_.size_signature, key);
   }
 
   // True when every listed file arrived as it was signed.
@@ -145,7 +156,8 @@ class UpdateRun {
       EnterFolder(server, entry.FolderPart());
       view_.ShowUpdateStatus(entry.FileName() + " 파일을 다운받고 있습니다");
       ProcessEvents();
-      const std::string bytes = server.Download(entry.FileName(), kMaxFileSize);
+      // The signed size bounds what is held before the digest can be checked.
+      const std::string bytes = server.Download(entry.FileName(), *entry.size);
       // Sub-folders outlive the run, so a forged file must never reach one: a later updater might install it.
       if (Sha256(bytes) != entry.sha256) return false;
       Store(LocalPath(entry), bytes);
@@ -206,7 +218,7 @@ UpdateClient::UpdateClient(UpdateView& view, fs::path program, std::chrono::mill
 void UpdateClient::RunUpdate(ServerFolder folder) {
   if (std::exchange(is_running_, true)) return;
   view_.SetUpdateProgress(0, 1);
-  view_.ShowUpdateStatus("업데이트 파일을 확인중입니다. 잠시만 기다리세요.....");
+  view_.ShowUpdateStatus(kCheckingForUpdate);
   bool is_handed_over = false;
   try {
     is_handed_over = UpdateRun(view_, program_, folder, timeout_).Perform();

@@ -7,6 +7,9 @@
 
 namespace update {
 
+// The status line's text from the start of a run; also what a command that must wait for the run is told.
+inline constexpr char kCheckingForUpdate[] = "업데이트 파일을 확인중입니다. 잠시만 기다리세요.....";
+
 // The test folder is the one to use while the maintainer's Chk_test is visible.
 enum class ServerFolder { kNormal, kTest };
 

@@ -63,8 +63,8 @@ TEST_F(UpdateBuilderTest, ListsFilesButNeitherFoldersNorTheOldManifest) {
   EXPECT_THAT(
       ReadManifest(manifest_).files,
       testing::UnorderedElementsAre(
-          FieldsAre("update.exe", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"),
-          FieldsAre(".data\\정답\\a|b.xls", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad")));
+          FieldsAre("update.exe", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855", 0u),
+          FieldsAre(".data\\정답\\a|b.xls", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad", 3u)));
 }
 
 TEST_F(UpdateBuilderTest, CancellingChangesNothing) {
@@ -101,8 +101,18 @@ TEST_F(UpdateBuilderTest, RefusesWhatAClientCouldNotFetch) {
     ExpectRefusal(name);
     fs::remove(upgrade_ / name);
   }
-  fs::create_directory_symlink(".", upgrade_ / "loop");
-  ExpectRefusal("loop");
+}
+
+TEST_F(UpdateBuilderTest, RefusesLinksToFilesAsToFolders) {
+  test::WriteFile(upgrade_ / "update.exe", "");
+  const std::pair<fs::path, bool> targets[] = {
+      {program_ / "Update.ini", false}, {upgrade_ / "update.exe", false}, {".", true}, {program_.path(), true}};
+  for (const auto& [target, is_folder] : targets) {
+    SCOPED_TRACE(target);
+    is_folder ? fs::create_directory_symlink(target, upgrade_ / "link") : fs::create_symlink(target, upgrade_ / "link");
+    ExpectRefusal("읽을 수 있는 파일이나 폴더가 아닙니다: " + (upgrade_ / "link").string());
+    fs::remove(upgrade_ / "link");
+  }
 }
 
 TEST_F(UpdateBuilderTest, ReportsAFolderThatCannotBeReadOrWritten) {

@@ -12,7 +12,7 @@ TEST(UpdateManifestTest, ReadingSkipsGapsAndStopsAtOneHundred) {
   const test::TemporaryFolder folder;
   test::WriteFile(folder / kManifestName,
                   "[UpGrade]\r\nFile100=last\r\nFile101=beyond\r\nFile1= data\\sub\\a.xls \r\nFile2=\r\n"
-                  "[Signature]\r\nFile100=digest\r\n");
+                  "[Signature]\r\nFile100=digest\r\n[Size]\r\nFile1=0012\r\nFile100=1x2\r\n");
 
   const UpdateManifest manifest = ReadManifest(folder / kManifestName);
 
@@ -22,6 +22,26 @@ TEST(UpdateManifestTest, ReadingSkipsGapsAndStopsAtOneHundred) {
   EXPECT_EQ(manifest.files[0].FileName(), "a.xls");
   EXPECT_EQ(manifest.files[1].path, "last");
   EXPECT_EQ(manifest.files[1].sha256, "digest");
+  EXPECT_EQ(manifest.files[0].size, 12u);
+  EXPECT_EQ(manifest.files[1].size, std::nullopt);
+}
+
+TEST(UpdateManifestTest, SizesAreSignedApartFromTheTextThatEarlierInstallationsCheck) {
+  const test::TemporaryFolder folder;
+  UpdateManifest manifest = {.version = "20070101", .files = {{"update.exe", "d1", 7}, {"data\\a.xls", "d2", 0}}};
+  EXPECT_EQ(SignedText(manifest), "Sollimark update\n20070101\nd1\nupdate.exe\nd2\ndata\\a.xls\n");
+  EXPECT_EQ(SizedText(manifest), "Sollimark update with sizes\n20070101\nd1\n7\nupdate.exe\nd2\n0\ndata\\a.xls\n");
+
+  manifest.signature = "old";
+  manifest.size_signature = "new";
+  WriteManifest(manifest, folder / kManifestName);
+  const UpdateManifest read = ReadManifest(folder / kManifestName);
+  EXPECT_EQ(SizedText(read), SizedText(manifest));
+  EXPECT_EQ(read.signature, "old");
+  EXPECT_EQ(read.size_signature, "new");
+
+  manifest.files[1].size.reset();
+  EXPECT_EQ(SizedText(manifest), std::nullopt);
 }
 
 TEST(UpdateManifestTest, OnlyPlainRelativePathsAreSafe) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <optional>
 
 #include "platform/folders.h"
@@ -23,6 +25,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::Pair;
+using Clock = std::chrono::steady_clock;
 
 constexpr char kFailed[] = "critical: 업데이트 도중 오류가 발생하였습니다";
 constexpr char kOldVersion[] = "20070101";
@@ -93,8 +96,35 @@ class UpdateClientTest : public testing::Test {
 
   void ExpectManifestRefused(const UpdateManifest& manifest) {
     WriteManifest(manifest, published_ / kManifestName);
+    window_.questions.clear();
     ExpectNothingInstalled(ElementsAre(kFailed));
+    EXPECT_THAT(window_.questions, IsEmpty());
     EXPECT_THAT(server_->Commands(), Not(testing::ContainsRegex("RETR [^V]|DELE")));
+  }
+
+  void Resign(UpdateManifest& manifest) const {
+    manifest.signature = Sign(SignedText(manifest), key_);
+    manifest.size_signature = Sign(*SizedText(manifest), key_);
+  }
+
+  // The window's events are let through as the run goes, and the run is given up once it passes the bound.
+  void WatchEvents(Clock::duration bound) {
+    event_times_ = {Clock::now()};
+    window_.on_events = [this, bound] {
+      event_times_.push_back(Clock::now());
+      return event_times_.back() - event_times_.front() < bound;
+    };
+  }
+
+  // The run that WatchEvents watched ended within the bound, and never held the window for a second.
+  void ExpectEndedWithin(Clock::duration bound) {
+    event_times_.push_back(Clock::now());
+    EXPECT_LT(event_times_.back() - event_times_.front(), bound);
+    Clock::duration longest_wait{};
+    for (size_t index = 1; index < event_times_.size(); ++index) {
+      longest_wait = std::max(longest_wait, event_times_[index] - event_times_[index - 1]);
+    }
+    EXPECT_LT(longest_wait, 1s);
   }
 
   test::ScopedVariable no_password_{"SOLLIMARK_FTP_PASSWORD", std::nullopt};
@@ -108,6 +138,7 @@ class UpdateClientTest : public testing::Test {
   test::FakeWindow window_;
   std::optional<test::FtpServer> server_;
   std::optional<UpdateClient> client_;
+  std::vector<Clock::time_point> event_times_;
 };
 
 TEST_F(UpdateClientTest, ABuiltManifestGoesAllTheWayToTheStartedUpdater) {
@@ -237,6 +268,52 @@ TEST_F(UpdateClientTest, ABrokenTransferIsAnErrorEvenForTheManifest) {
   }
 }
 
+TEST_F(UpdateClientTest, ATrickleIsCutOffAsAStallIs) {
+  timeout_ = 3s;
+  for (const std::string file : {kManifestName, kWorkbookName}) {
+    SCOPED_TRACE(file);
+    Serve("trickle", file);
+    WatchEvents(15s);  // Two bytes of the file would already take the time-out.
+    ExpectNothingInstalled(ElementsAre(kFailed));
+    ExpectEndedWithin(15s);
+  }
+}
+
+TEST_F(UpdateClientTest, AServerThatNeverAnswersQuitHoldsNeitherTheWindowNorTheRun) {
+  Serve("noquit");
+  WatchEvents(10s);  // Waiting for each of the two answers for the time-out would take a minute.
+  Update();
+  ExpectHandedOver();
+  ExpectEndedWithin(10s);
+  EXPECT_THAT(server_->Commands(), HasSubstr("\nQUIT\n"));
+}
+
+TEST_F(UpdateClientTest, AnEndlessFileIsCutOffAtItsSignedSize) {
+  rusage before = {};
+  getrusage(RUSAGE_SELF, &before);
+  Serve("endless", kWorkbookName);
+  WatchEvents(20s);
+  ExpectNothingInstalled(ElementsAre(kFailed));
+  ExpectEndedWithin(20s);
+  rusage after = {};
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 << 10) << "KiB more at the peak";
+  EXPECT_FALSE(fs::exists(installed_ / "Update" / workbook_));
+}
+
+TEST_F(UpdateClientTest, AManifestWithoutSizesIsNeverFetchedFrom) {
+  UpdateManifest unsized = Published();
+  for (ManifestEntry& entry : unsized.files) entry.size.reset();
+  unsized.size_signature.clear();
+  ExpectManifestRefused(unsized);
+
+  Set("UPDATE_VERSION", unsized.version);
+  window_.messages.clear();
+  Update();
+  EXPECT_TRUE(window_.is_up_to_date);
+  EXPECT_THAT(window_.messages, IsEmpty());
+}
+
 TEST_F(UpdateClientTest, TheWindowLivesThroughAStallAndCanEndTheRun) {
   Serve("stall", kWorkbookName);
   int rounds_left = 20;
@@ -291,6 +368,14 @@ TEST_F(UpdateClientTest, AnAlteredManifestIsRefusedBeforeAnyDownload) {
       [](UpdateManifest& manifest) { manifest.signature.clear(); },
       [](UpdateManifest& manifest) { manifest.signature += "00"; },
       [&](UpdateManifest& manifest) { manifest.signature = Sign(SignedText(manifest), folder_ / "other.pem"); },
+      [](UpdateManifest& manifest) { *manifest.files[0].size += 1; },
+      [](UpdateManifest& manifest) { manifest.files[0].size = kMaxFileSize; },
+      [](UpdateManifest& manifest) { manifest.size_signature.clear(); },
+      [&](UpdateManifest& manifest) { manifest.size_signature = Sign(*SizedText(manifest), folder_ / "other.pem"); },
+      [&](UpdateManifest& manifest) {
+        manifest.files[0].size = kMaxFileSize + 1;
+        Resign(manifest);
+      },
   };
   const UpdateManifest genuine = Published();
   for (const auto& forge : forgeries) {
@@ -312,8 +397,8 @@ TEST_F(UpdateClientTest, EvenASignedEntryCannotLeaveTheFolderOrCarryCommands) {
   for (const char* path : {"..\\Sollimark", "../Sollimark", "/tmp/a", "C:\\a", "a\rDELE b", "a\nDELE b"}) {
     SCOPED_TRACE(path);
     UpdateManifest manifest = genuine;
-    manifest.files.push_back({path, Sha256("")});
-    manifest.signature = Sign(SignedText(manifest), key_);
+    manifest.files.push_back({path, Sha256(""), 0});
+    Resign(manifest);
     ExpectManifestRefused(manifest);
   }
 }

@@ -110,18 +110,26 @@ void comtest::KeyDown(const QKeyEvent& event) {
   }
 }
 
+bool comtest::RefusesCommand() {
+  if (update_client_.is_running()) {
+    ShowMessage(this, update::kCheckingForUpdate, QMessageBox::Information);
+    return true;
+  }
+  return dispatch_.running();
+}
+
 void comtest::mnu파일열기_Click() {
-  if (IsBusy()) return;
+  if (RefusesCommand()) return;
   controls_.Txt_답안파일->setText(ToQString(ChooseWorkbook(*this, AnswerStartFolder(program_folder_)).native()));
 }
 
 void comtest::mnu채점시작_Click() {
-  if (!IsBusy()) dispatch_.StartGrading(AnswerFile(), controls_.Cob_문제유형->currentIndex());
+  if (!RefusesCommand()) dispatch_.StartGrading(AnswerFile(), controls_.Cob_문제유형->currentIndex());
 }
 
 void comtest::mnu인쇄_Click() {
   const std::string set_text = controls_.Cob_문제유형->currentText().toStdString();
-  if (IsBusy() || (set_text.empty() && grading::LeadingNumber(state_.boxes.Label4()) == 0)) return;
+  if ((set_text.empty() && grading::LeadingNumber(state_.boxes.Label4()) == 0) || RefusesCommand()) return;
   try {
     print_(program_folder_, set_text, state_);
   } catch (const std::exception& failure) {
@@ -134,7 +142,7 @@ void comtest::mnu종료_Click() {
 }
 
 void comtest::mnu업그레이드_Click() {
-  if (IsBusy()) return;
+  if (RefusesCommand()) return;
   update_client_.RunUpdate(controls_.Chk_test->isHidden() ? update::ServerFolder::kNormal
                                                           : update::ServerFolder::kTest);
 }
@@ -159,7 +167,7 @@ void comtest::EnterMaintainerMode() {
 }
 
 void comtest::BuildManifest() {
-  if (!IsBusy()) update::BuildManifest(update_display_, program_folder_);
+  if (!RefusesCommand()) update::BuildManifest(update_display_, program_folder_);
 }
 
 void comtest::StoreAutoUpgrade(bool on) {

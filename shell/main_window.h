@@ -21,8 +21,8 @@ using ReportPrinter = std::function<void(const std::filesystem::path& program_fo
 
 // The main window: it owns the grading state and turns clicks and keys into commands.
 //
-// Grading and the update let window messages through. Meanwhile the commands that would disturb them are ignored, and
-// closing only hides the window: the run ends in silence, and then the program.
+// Grading and the update let window messages through. Meanwhile the commands that would disturb them are refused
+// (during an update with a word why), and closing only hides the window: the run ends in silence, and then the program.
 class comtest final : public ShapedWindow {
  public:
   // `program` is the running program's full path; the host must outlive the window. Throws platform::ControlError
@@ -58,7 +58,8 @@ class comtest final : public ShapedWindow {
   void BuildManifest();
   void StoreAutoUpgrade(bool on);
 
-  bool IsBusy() const { return dispatch_.running() || update_client_.is_running(); }
+  // Whether a command must wait for a run. An update says so, as its buttons stay enabled.
+  bool RefusesCommand();
   std::filesystem::path AnswerFile() const { return controls_.Txt_답안파일->text().toStdString(); }
 
   const std::filesystem::path program_folder_;

@@ -82,23 +82,29 @@ TEST_F(UpdateWindowTest, AMaintainerPublishesToTheTestFolderAndUpdatesFromIt) {
   EXPECT_EQ(test::AwaitFile(home_ / "started"), (program_folder_ / "Sollimark").string() + "\n");
 }
 
-TEST_F(UpdateWindowTest, AStalledUpdateAtTheStartHoldsBackGradingButNotTheExit) {
+TEST_F(UpdateWindowTest, AStalledUpdateAtTheStartHoldsBackGradingAndSaysSoButNotTheExit) {
   test::WriteFile(normal_folder_ / "Version.ini", "[UpGrade]\nVersion=20070101\n");
   Serve("stall", "Version.ini");
   Set("AutoUpgrade", "True");
+  bool is_graded = false;
+  driver_ = [&](grading::Run&) { is_graded = true; };
   says_yes_ = true;
   QTimer user;
   user.callOnTimeout([&] {
     if (server_->Commands().find("RETR") == std::string::npos) return;
     user.stop();
     EXPECT_TRUE(controls().lbl_status->isVisible() && controls().Pbar_Update->isVisible());
+    ChooseInputs();
     Click(controls().Btn_채점시작);
+    menus().mnu채점시작->trigger();
+    menus().mnu업그레이드->trigger();
     Click(controls().Btn_exit);
   });
   user.start(1);
   Start();
-  EXPECT_THAT(TakeDialogs(), ElementsAre(StartsWith("프로그램 종료|")));
-  EXPECT_FALSE(window_->isVisible());
+  constexpr char kWait[] = "Sollimark|information|업데이트 파일을 확인중입니다. 잠시만 기다리세요.....";
+  EXPECT_THAT(TakeDialogs(), ElementsAre(kWait, kWait, kWait, StartsWith("프로그램 종료|")));
+  EXPECT_FALSE(window_->isVisible() || is_graded);
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ TEST_F(UpdateClientTest, ATrickleIsCutOffAsAStallIs) {
   for (const std::string file : {kManifestName, kWorkbookName}) {
     SCOPED_TRACE(file);
     Serve("trickle", file);
-    WatchEvents(15s);  // Two bytes of the file would already take the time-out.
+    WatchEvents(15s);  // Each byte comes well within the time-out, but the file never would.
     ExpectNothingInstalled(ElementsAre(kFailed));
     ExpectEndedWithin(15s);
   }

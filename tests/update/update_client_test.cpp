@@ -371,6 +371,7 @@ TEST_F(UpdateClientTest, AnAlteredManifestIsRefusedBeforeAnyDownload) {
       [](UpdateManifest& manifest) { *manifest.files[0].size += 1; },
       [](UpdateManifest& manifest) { manifest.files[0].size = kMaxFileSize; },
       [](UpdateManifest& manifest) { manifest.size_signature.clear(); },
+      [](UpdateManifest& manifest) { manifest.signature = manifest.size_signature = ""; },
       [&](UpdateManifest& manifest) { manifest.size_signature = Sign(*SizedText(manifest), folder_ / "other.pem"); },
       [&](UpdateManifest& manifest) {
         manifest.files[0].size = kMaxFileSize + 1;

@@ -34,13 +34,18 @@ class EndToEndTest : public testing::Test {
   // Chooses the file, which lies where the open dialog starts, and grades it.
   void ExpectStamp(const QString& file, const QColor& color) {
     desktop_.Click(desktop_.AwaitWindow(kMainWindow), kFindButton);
-    desktop_.AwaitWindow("컴활 채점 대상 파일");
+    const auto dialog = desktop_.AwaitWindow("컴활 채점 대상 파일");
     desktop_.Type(file);
     desktop_.Press({"Return"});
+    // The list of names that match what was typed holds the pointer until the dialog has finished, and a click sent
+    // before then is lost, although the main window is active as soon as the dialog has left the screen.
+    desktop_.AwaitGone(dialog);
     desktop_.Click(desktop_.AwaitWindow(kMainWindow), kGradeButton);
     const auto result = desktop_.AwaitWindow("채점결과");
     desktop_.AwaitColor(result, kStamp, color);
     desktop_.Click(result, kCloseButton);
+    // The main window's buttons come back only after the result dialog has finished.
+    desktop_.AwaitGone(result);
   }
 
   void ExpectExit() {

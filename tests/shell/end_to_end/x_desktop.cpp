@@ -73,10 +73,13 @@ int XDesktop::AwaitExitCode() {
   return program_.exitStatus() == QProcess::NormalExit ? program_.exitCode() : -1;
 }
 
-QString XDesktop::Xdotool(const QStringList& arguments) const {
+QString XDesktop::Xdotool(const QStringList& arguments, int* exit_code) const {
   QProcess xdotool;
   Start(xdotool, "xdotool", arguments);
-  xdotool.waitForFinished(kPatienceMs);
+  if (!xdotool.waitForFinished(kPatienceMs) || xdotool.exitStatus() != QProcess::NormalExit) {
+    throw std::runtime_error("xdotool did not finish: " + arguments.join(' ').toStdString());
+  }
+  if (exit_code) *exit_code = xdotool.exitCode();
   return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
@@ -87,6 +90,15 @@ XDesktop::Window XDesktop::AwaitWindow(const QString& title) const {
     return !id.isEmpty() && Xdotool({"getwindowname", id}) == title;
   });
   return {id};
+}
+
+void XDesktop::AwaitGone(const Window& window) const {
+  Await("the end of the window " + window.id, [&] {
+    // Fails only for a window that does not exist; a window without a name has an empty one.
+    int exit_code = 0;
+    Xdotool({"getwindowname", window.id}, &exit_code);
+    return exit_code != 0;
+  });
 }
 
 // The server keeps its screen in a file: a header of varying length, then four bytes a pixel.

@@ -24,6 +24,9 @@ class XDesktop {
 
   // Waits until the window of this title is the active one.
   Window AwaitWindow(const QString& title) const;
+  // Waits until the program has destroyed the window. It does so only once it is done with the window: a dialog that
+  // has gone from the screen may still be running, and hold the pointer and the keyboard in a popup of its own.
+  void AwaitGone(const Window& window) const;
   // Waits until the colour shows in that area of the window.
   void AwaitColor(const Window& window, const QRect& area, const QColor& color) const;
 
@@ -39,7 +42,8 @@ class XDesktop {
   };
 
   void Start(QProcess& process, const QString& program, const QStringList& arguments) const;
-  QString Xdotool(const QStringList& arguments) const;
+  // Its output, and its exit code where asked.
+  QString Xdotool(const QStringList& arguments, int* exit_code = nullptr) const;
   QImage Screen() const;
   QPoint Origin(const Window& window) const;
 

@@ -15,7 +15,7 @@ function(sollimark_tool name)
 endfunction()
 
 # A GoogleTest program of the sources in the current folder, linked to the libraries that follow its name.
-# SERIAL runs its tests alone: a desktop driven by synthetic input loses clicks when the machine is overloaded.
+# SERIAL runs its tests alone, so that the rest of the suite does not slow a desktop that waits on the program.
 function(sollimark_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "" "")
   file(GLOB sources CONFIGURE_DEPENDS *.cpp *.h)

@@ -64,6 +64,21 @@ Edit Retype(std::string_view cell, std::function<std::string(const std::string&)
   };
 }
 
+// The right edge of what is written in the rows from `top` down to `bottom`, or 0.
+double RightOfFilledCells(const model::Sheet& sheet, const model::Grid& grid, double top, double bottom) {
+  double right = 0;
+  for (const auto& [row, content] : sheet.rows) {
+    for (const model::Cell& cell : content.cells) {
+      if (cell.value.IsEmpty() || cell.value == model::Value("")) continue;
+      const CellAddress address = {row, cell.column};
+      const Area* merge = sheet.FindMerge(address);
+      const model::Box box = grid.BoxOf(merge ? *merge : Area{address, address});
+      if (box.top < bottom && box.top + box.height > top) right = std::max(right, box.left + box.width);
+    }
+  }
+  return right;
+}
+
 }  // namespace
 
 Task Format(std::string_view ranges, const CellLook& look) {
@@ -121,11 +136,13 @@ Task ShowComment(std::string_view cell, std::string_view text, CommentSize size)
     const Area* merge = canvas.sheet.FindMerge(address);
     const model::Grid grid(canvas.book, canvas.sheet);
     const model::Box box = grid.BoxOf(merge ? *merge : Area{address, address});
-    canvas.sheet.comments[address] = {
-        .text = std::string(text),
-        .visible = true,
-        .auto_size = auto_size,
-        .anchor = grid.AnchorOf({box.left + box.width + kGap, std::max(box.top - kGap, 0.0), kWidth, kHeight})};
+    // A comment that is always shown goes beside the table, where it hides nothing that is written.
+    const double top = std::max(box.top - kGap, 0.0);
+    const double left = std::max(box.left + box.width, RightOfFilledCells(canvas.sheet, grid, top, top + kHeight));
+    canvas.sheet.comments[address] = {.text = std::string(text),
+                                      .visible = true,
+                                      .auto_size = auto_size,
+                                      .anchor = grid.AnchorOf({left + kGap, top, kWidth, kHeight})};
   };
   const std::string fitted = auto_size ? "하고, 메모 서식에서 맞춤 " + Quoted("자동 크기") + "를 지정" : "";
   return {{Place(cell) + "에 메모 " + AsObject(Quoted(text)) + " 삽입한 후 항상 표시되도록 " + fitted + "하시오."},

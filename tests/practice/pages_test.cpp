@@ -1,0 +1,49 @@
+// What a candidate reads and sees: the task pages and the comments of the solved samples.
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+#include "excel/model/grid.h"
+#include "excel/model/text.h"
+#include "resources/practice/sets.h"
+#include "resources/practice/task_page.h"
+#include "resources/practice/wording.h"
+#include "resources/practice/workbooks.h"
+
+namespace test {
+namespace {
+
+namespace model = excel::model;
+
+bool Overlap(const model::Box& a, const model::Box& b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+}
+
+TEST(SolvedSamples, NoCommentThatIsAlwaysShownHidesAWrittenCell) {
+  for (const practice::PracticeSet& set : practice::PracticeSets()) {
+    const model::Book book = practice::SolvedWorkbook(set, excel::CurrentLocalTime());
+    for (const model::Sheet& sheet : book.sheets) {
+      const model::Grid grid(book, sheet);
+      for (const auto& [at, comment] : sheet.comments) {
+        if (!comment.visible) continue;
+        const model::Box box = grid.BoxOf(comment.anchor);
+        std::vector<std::string> hidden;
+        for (const auto& [row, content] : sheet.rows) {
+          for (const model::Cell& cell : content.cells) {
+            if (cell.value.IsEmpty() || cell.value == model::Value("")) continue;
+            const excel::CellAddress address = {row, cell.column};
+            const excel::Area* merge = sheet.FindMerge(address);
+            if (Overlap(box, grid.BoxOf(merge ? *merge : excel::Area{address, address}))) {
+              hidden.push_back(excel::ToA1(address));
+            }
+          }
+        }
+        EXPECT_THAT(hidden, testing::IsEmpty()) << set.title << " " << sheet.name << " " << excel::ToA1(at);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace test

@@ -13,7 +13,7 @@ using model::Chart;
 std::string NameOf(Element element) {
   constexpr std::array kNames = {
       "차트 제목", "항목(X) 축 제목", "값(Y) 축 제목", "보조 값(Y) 축 제목",   "항목(X) 축", "값(Y) 축",
-      "범례",      "차트 영역",       "그림 영역",     "벽(옆면과 뒷면 모두)", "밑면"};
+      "범례",      "차트 영역",       "그림 영역",     "벽(옆면과 뒷면 모두)", "바닥"};
   return kNames.at(static_cast<size_t>(element));
 }
 
@@ -109,10 +109,9 @@ Task ShowLegend() {
 }
 
 Task PlaceLegend(model::LegendPosition position) {
-  return ChartTask("범례는 범례 서식의 위치를 " + AsMeans(Quoted(NameOf(position))) + " 지정하여 표시하시오.",
-                   [=](Chart& chart) {
-                     if (chart.legend) chart.legend->position = position;
-                   });
+  return ChartTask("범례는 " + Quoted(NameOf(position)) + "에 표시하시오.", [=](Chart& chart) {
+    if (chart.legend) chart.legend->position = position;
+  });
 }
 
 Task SetFont(Element element, const FontLook& look) {
@@ -127,7 +126,7 @@ Task SetDirection(Element element, int rotation) {
       : rotation == 0
           ? Quoted("가로") + "(0도)"
           // A current Excel counts clockwise.
-          : "글이 오른쪽 위로 " + Number(rotation) + "도 올라가는 방향(사용자 지정 각 " + Number(-rotation) + "°)";
+          : "글이 오른쪽 위로 " + Number(rotation) + "도 올라가는 방향(사용자 지정 각도 " + Number(-rotation) + "°)";
   return ChartTask(SetSentence(NameOf(element) + "의 텍스트 방향", {direction}), [=](Chart& chart) {
     if (const auto rotate = PartsOf(chart, element).rotate) rotate(rotation);
   });

@@ -45,5 +45,22 @@ TEST(SolvedSamples, NoCommentThatIsAlwaysShownHidesAWrittenCell) {
   }
 }
 
+TEST(TaskPages, SayNoWordThatKoreanExcelOrKoreanSpellingHasOtherwise) {
+  // The wrong word, and the right one that holds it.
+  const std::vector<std::pair<std::string, std::string>> kWrongWords = {
+      {"절대값", ""},
+      {"사용자 지정 각", "사용자 지정 각도"},
+      {"밑면", ""},
+      {"범례 서식의 위치", ""},
+  };
+  for (const practice::PracticeSet& set : practice::PracticeSets()) {
+    const std::string page = practice::TaskPage(set, "답안.xls");
+    for (const auto& [wrong, right] : kWrongWords) {
+      const std::string rest = right.empty() ? page : excel::ReplaceAll(page, right, "");
+      EXPECT_FALSE(excel::Contains(rest, wrong)) << set.title << ": " << wrong;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace test

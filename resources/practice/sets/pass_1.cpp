@@ -115,7 +115,7 @@ PracticeSet Pass1() {
       {Calculate({"D4:D11", "=B4*C4+10000-3000", "#,##0", "[표1]의 청구액을 계산하시오.",
                   "청구액 = 수량 × 설치비 + 출장비 10000 - 할인액 3000", UseAll("*;+;-")}),
        Calculate({"I4:I11", "=ABS(G4-H4)", "0", "[표2]의 차이를 계산하시오.",
-                  "차이 = 장부 수량에서 실제 수량을 뺀 값의 절대값", UseOneOf("ABS;COUNT;INT;VAR")}),
+                  "차이 = 장부 수량에서 실제 수량을 뺀 값의 절댓값", UseOneOf("ABS;COUNT;INT;VAR")}),
        Calculate({"C17:C21", "=YEAR(TODAY())-YEAR(B17)", "0", "[표3]의 근속 연수를 계산하시오.",
                   "근속 연수 = 오늘 날짜의 연도 - 입사일의 연도", UseAll("TODAY;YEAR")}),
        Calculate({"G21:I21", "=MAX(G17:G20)-MIN(G17:G20)", "#,##0", "[표4]의 월별 편차를 계산하시오.",

@@ -1,5 +1,6 @@
 #include "resources/practice/formula_tasks.h"
 
+#include "excel/model/text.h"
 #include "resources/practice/cell_tasks.h"
 #include "resources/practice/data.h"
 #include "resources/practice/wording.h"
@@ -27,6 +28,11 @@ Task Calculate(const Calculation& calculation) {
                .preparations = {Given(Format(calculation.range, look))}};
   for (const std::string& detail : Split(calculation.details, '\n')) {
     if (!detail.empty()) task.wording.push_back("▶ " + detail);
+  }
+  // How an example shows can come from the cell's format alone; whoever reformats the cell to match it loses the item.
+  if (calculation.number_format != kTextResult && excel::Contains(calculation.details, "표시 예")) {
+    task.wording.push_back("▶ 결과 셀에 지정되어 있는 표시 형식(" + Quoted(calculation.number_format) +
+                           ")은 그대로 둠");
   }
   task.wording.push_back("▶ " + calculation.functions);
   return task;

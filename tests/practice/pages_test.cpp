@@ -62,5 +62,25 @@ TEST(TaskPages, SayNoWordThatKoreanExcelOrKoreanSpellingHasOtherwise) {
   }
 }
 
+// A calculated cell comes with its number format. Where the page shows what the result looks like, it says that
+// the format stays, so that nobody reformats the cell to match the words.
+TEST(TaskPages, SayThatAPresetFormatStaysWhereTheyShowAResult) {
+  const std::regex first_cell(R"(^\[([A-Z]+[0-9]+))");
+  for (const practice::PracticeSet& set : practice::PracticeSets()) {
+    const model::Book start = practice::StartingWorkbook(set, excel::CurrentLocalTime());
+    const model::Sheet& sheet = *start.FindSheet("계산작업");
+    for (const practice::Task& task : set.calculations.tasks) {
+      const std::string wording = practice::Join(task.wording, "\n");
+      if (!excel::Contains(wording, "표시 예")) continue;
+      std::smatch cell;
+      ASSERT_TRUE(std::regex_search(task.wording.front(), cell, first_cell)) << task.wording.front();
+      const std::string& format = start.styles[sheet.StyleAt(excel::ParseCellAddress(cell[1].str()))].number_format;
+      if (format == "General") continue;
+      EXPECT_THAT(wording, testing::HasSubstr("표시 형식(" + practice::Quoted(format) + ")은 그대로 둠"))
+          << set.title << " " << cell[1];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace test

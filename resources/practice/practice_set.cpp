@@ -1,5 +1,7 @@
 #include "resources/practice/practice_set.h"
 
+#include <algorithm>
+
 #include "resources/practice/wording.h"
 
 namespace practice {
@@ -16,6 +18,15 @@ TaskSheet AsTaskSheet(const ChartSheet& chart) {
                      {ChooseType(chart.plan).Affecting(chart.type_affects),
                       ChooseData(chart.plan).Affecting(chart.data_affects), chart.options, ChoosePlace(chart.plan)}};
   sheet.tasks.insert(sheet.tasks.end(), chart.looks.begin(), chart.looks.end());
+  // The data range is compared series by series, so the order that a later task gives them is the one that counts.
+  constexpr int kDataTask = 2;
+  for (int number = kDataTask + 1; number <= std::ssize(sheet.tasks); ++number) {
+    if (std::ranges::count(sheet.tasks[number - 1].affects, kDataTask)) {
+      sheet.tasks[kDataTask - 1].wording.push_back("▶ 단, 계열의 순서는 " + std::to_string(number) +
+                                                   "번에서 바꾸므로, 완성한 차트의 계열은 " + std::to_string(number) +
+                                                   "번에서 정한 순서를 따름");
+    }
+  }
   return sheet;
 }
 

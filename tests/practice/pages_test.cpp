@@ -82,5 +82,20 @@ TEST(TaskPages, SayThatAPresetFormatStaysWhereTheyShowAResult) {
   }
 }
 
+// The data range is compared series by series, so the page must not leave the order of item 2 standing when a
+// later item changes it.
+TEST(TaskPages, TellInTheChartsDataItemWhichItemChangesTheOrderOfItsSeries) {
+  constexpr int kDataTask = 2;
+  for (const practice::PracticeSet& set : practice::PracticeSets()) {
+    const std::vector<practice::Task> tasks = practice::SheetsOf(set).back().content.tasks;
+    for (int number = 1; number <= std::ssize(tasks); ++number) {
+      if (number == kDataTask || !std::ranges::count(tasks[number - 1].affects, kDataTask)) continue;
+      EXPECT_THAT(practice::Join(tasks[kDataTask - 1].wording, "\n"),
+                  testing::HasSubstr(std::to_string(number) + "번에서"))
+          << set.title;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace test

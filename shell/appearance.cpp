@@ -2,11 +2,15 @@
 
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOption>
 #include <QToolTip>
 #include <QTranslator>
+#include <QtMath>
+#include <algorithm>
 
 #include "resources/pictures/symbols.h"
 
@@ -14,6 +18,32 @@ namespace shell {
 namespace {
 
 constexpr char kFallbackFamily[] = "NanumGothic";
+
+// A panel's frame on whole dots of the screen. At a fractional scale, the style's line on the panel's first or last
+// row or column falls on dots that the window leaves to a neighbour or to a child such as a list's viewport, which hide
+// it. The dots of a panel begin and end where its corners fall, rounded, as the window counts them, and the frame takes
+// the outermost of them.
+void DrawFrame(const QStyleOption& option, QPainter& painter) {
+  // The style's own colour: its outline, a little lighter.
+  constexpr int kOutlineDarker = 140;
+  constexpr int kFrameLighter = 108;
+  const QColor color = option.palette.window().color().darker(kOutlineDarker).lighter(kFrameLighter);
+  const QTransform to_device = painter.deviceTransform();
+  const QPointF first = to_device.map(QPointF(option.rect.topLeft()));
+  const QPointF past = to_device.map(QRectF(option.rect).bottomRight());
+  const QRect dots(QPoint(qRound(first.x()), qRound(first.y())), QPoint(qRound(past.x()) - 1, qRound(past.y()) - 1));
+  if (dots.isEmpty()) return;
+  // As thick as one pixel, in whole dots.
+  const int thickness = std::max(1, qFloor(to_device.m11()));
+  const QRect lines[] = {
+      {dots.left(), dots.top(), dots.width(), thickness},
+      {dots.left(), dots.bottom() - thickness + 1, dots.width(), thickness},
+      {dots.left(), dots.top(), thickness, dots.height()},
+      {dots.right() - thickness + 1, dots.top(), thickness, dots.height()},
+  };
+  const QTransform to_logical = to_device.inverted();
+  for (const QRect& line : lines) painter.fillRect(to_logical.mapRect(QRectF(line)), color);
+}
 
 // In pixels, as the places are: points would follow the screen's resolution and outgrow them.
 QFont PixelFont(const QString& family, int pixels, QFont::Weight weight) {
@@ -39,6 +69,14 @@ class Style final : public QProxyStyle {
     if (icon == SP_MessageBoxQuestion) return resources::ToIcon(resources::HelpSymbol(resources::kFrameColor));
     if (icon == SP_MessageBoxCritical) return resources::ToIcon(resources::FailureSymbol());
     return QProxyStyle::standardIcon(icon, option, widget);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    // The style draws the frame of a list that drops down in a way of its own.
+    const bool plain_frame = element == PE_Frame && !(widget && widget->inherits("QComboBoxPrivateContainer"));
+    if (plain_frame && painter->deviceTransform().type() <= QTransform::TxScale) return DrawFrame(*option, *painter);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 };
 

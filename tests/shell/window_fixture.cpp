@@ -10,12 +10,13 @@ namespace test {
 
 namespace fs = std::filesystem;
 
-WindowTest::WindowTest()
+WindowTest::WindowTest(const char* scale)
     : variables_{{"HOME", home_.path()},
                  {"XDG_CONFIG_HOME", home_ / ".config"},
                  {"XDG_RUNTIME_DIR", home_.path()},
                  {"PATH", (home_ / "bin").string() + ":/usr/bin:/bin"},
-                 {"QT_QPA_PLATFORM", "offscreen"}} {
+                 {"QT_QPA_PLATFORM", "offscreen"},
+                 {"QT_SCALE_FACTOR", scale}} {
   fs::create_directory(program_folder_);
   WriteFile(answer_file_, "");
   WriteFile(home_ / "bin/xdg-open", RecordingScript(home_ / "opened"));

@@ -24,7 +24,8 @@ class WindowTest : public testing::Test {
   static constexpr int kSetRow = 0;
   static constexpr int kSeparatorRow = 1;
 
-  WindowTest();
+  // At the scale that QT_SCALE_FACTOR would set.
+  explicit WindowTest(const char* scale = "1");
 
   void Start();
   const shell::Controls& controls() const { return window_->controls(); }
@@ -54,7 +55,7 @@ class WindowTest : public testing::Test {
  private:
   void AnswerDialog();
 
-  ScopedVariable variables_[5];
+  ScopedVariable variables_[6];
   char name_[10] = "Sollimark";
   char* argv_[2] = {name_, nullptr};
   int argc_ = 1;

@@ -1,9 +1,12 @@
 #include "shell/dialogs.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSortFilterProxyModel>
 
+#include "platform/file_attributes.h"
 #include "shell/appearance.h"
 #include "shell/text.h"
 
@@ -25,12 +28,37 @@ int ShowBox(QWidget* owner, const QString& title, const QString& text, QMessageB
   return ShowModally(box);
 }
 
+// Leaves out what the desktop leaves out: besides the names that begin with a dot, which the dialog leaves out itself,
+// those that the `.hidden` file of their folder lists, unless the dialog is asked to show hidden files. The folders on
+// the way to the one shown stay, so that a hidden folder whose path the user typed can still be shown.
+class HiddenEntryFilter final : public QSortFilterProxyModel {
+ public:
+  explicit HiddenEntryFilter(QFileDialog& dialog) : QSortFilterProxyModel(&dialog), dialog_(dialog) {}
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files || files->filter().testFlag(QDir::Hidden)) return true;
+    const QString path = files->filePath(files->index(row, 0, parent));
+    return IsOnTheWay(path) || !platform::IsHidden(path.toStdString());
+  }
+
+ private:
+  bool IsOnTheWay(const QString& path) const {
+    const QString shown = dialog_.directory().absolutePath();
+    return shown == path || shown.startsWith(path.endsWith('/') ? path : path + '/');
+  }
+
+  const QFileDialog& dialog_;
+};
+
 class PathDialog final : public QFileDialog {
  public:
   PathDialog(QWidget& owner, const QString& title, FileMode mode, const fs::path& start_folder)
       : QFileDialog(&owner, title) {
     // The desktop's own dialog would speak the desktop's language.
     setOption(DontUseNativeDialog);
+    setProxyModel(new HiddenEntryFilter(*this));
     setFileMode(mode);
     setViewMode(List);
     setDirectory(ToQString(start_folder.native()));

@@ -1,6 +1,7 @@
 #include "tests/shell/window_fixture.h"
 
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QTest>
 
 #include "shell/appearance.h"
@@ -59,6 +60,9 @@ std::string WindowTest::TakeOpened() const {
 }
 
 void WindowTest::AnswerDialog() {
+  // A dialog's handler may wait, and meanwhile the user must not answer twice.
+  if (answering_) return;
+  const QScopedValueRollback answering(answering_, true);
   auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
   if (!dialog) return;
   if (auto* box = qobject_cast<QMessageBox*>(dialog)) {

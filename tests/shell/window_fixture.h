@@ -49,7 +49,7 @@ class WindowTest : public testing::Test {
   std::function<void(grading::Run&)> driver_ = [](grading::Run&) {};
   std::function<void(std::string_view set_text)> print_ = [](std::string_view) {};
   bool says_yes_ = false;
-  // Deals with a dialog that is no message box. One that it leaves open is cancelled.
+  // Deals with a dialog that is no message box, and may wait meanwhile. One that it leaves open is cancelled.
   std::function<void(QDialog&)> on_dialog_ = [](QDialog&) {};
 
  private:
@@ -63,6 +63,7 @@ class WindowTest : public testing::Test {
   platform::ControlHost host_;
   QTimer user_;
   std::vector<std::string> dialogs_;
+  bool answering_ = false;
 
  protected:
   std::optional<shell::comtest> window_;

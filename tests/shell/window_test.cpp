@@ -1,4 +1,6 @@
+#include <QCompleter>
 #include <QFileDialog>
+#include <QListView>
 #include <QTest>
 
 #include "platform/file_attributes.h"
@@ -13,6 +15,19 @@ using test::WindowTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+// What the open dialog lists in the folder that it shows, once it lists that many entries or has waited in vain.
+std::vector<std::string> Listing(const QFileDialog& dialog, int count) {
+  const auto* view = dialog.findChild<QListView*>("listView");
+  const auto rows = [view] { return view->model()->rowCount(view->rootIndex()); };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == count; })) << rows();
+  std::vector<std::string> names;
+  for (int row = 0; row < rows(); ++row) {
+    names.push_back(view->model()->index(row, 0, view->rootIndex()).data().toString().toStdString());
+  }
+  return names;
+}
 
 TEST_F(WindowTest, KeyColouredPixelsOfTheTopRowsAreCutWithTheirRightNeighbours) {
   ShapedWindow shaped([](QPainter& painter, const QRect& box) {
@@ -118,6 +133,40 @@ TEST_F(WindowTest, TheOpenDialogSetsTheAnswerFileAndCancellingClearsIt) {
   on_dialog_ = [](QDialog&) {};
   menus().mnu파일열기->trigger();
   EXPECT_TRUE(controls().Txt_답안파일->text().isEmpty());
+}
+
+TEST_F(WindowTest, TheOpenDialogLeavesOutWhatTheDesktopHides) {
+  const fs::path desktop = home_ / "Desktop";
+  const fs::path installed = desktop / "[2007컴활3급실기예제&정답파일]";
+  fs::create_directories(installed / "예제");
+  fs::create_directories(desktop / "2007컴활3급실기예제&정답파일");
+  test::WriteFile(desktop / "보기.xls", "");
+  test::WriteFile(desktop / "숨김.xls", "");
+  test::WriteFile(desktop / ".hidden", "[2007컴활3급실기예제&정답파일]\n숨김.xls\n");
+  Start();
+  std::vector<std::string> listed, all, inside;
+  int completions = -1;
+  on_dialog_ = [&](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    files.setDirectory(desktop.c_str());
+    listed = Listing(files, 2);
+    QCompleter* completer = files.findChild<QLineEdit*>("fileNameEdit")->completer();
+    completer->setCompletionPrefix("[");
+    completions = completer->completionCount();
+    files.setFilter(files.filter() | QDir::Hidden);
+    all = Listing(files, 4);
+    files.setFilter(files.filter() & ~QDir::Hidden);
+    files.setDirectory(installed.c_str());
+    inside = Listing(files, 1);
+    test::TypePath(dialog, installed / "예제/답안.xls");
+  };
+  Click(controls().Btn_찾기);
+  EXPECT_THAT(listed, UnorderedElementsAre("2007컴활3급실기예제&정답파일", "보기.xls"));
+  EXPECT_EQ(completions, 0);
+  EXPECT_THAT(all, UnorderedElementsAre("[2007컴활3급실기예제&정답파일]", "2007컴활3급실기예제&정답파일", "보기.xls",
+                                        "숨김.xls"));
+  EXPECT_THAT(inside, ElementsAre("예제"));
+  EXPECT_EQ(controls().Txt_답안파일->text().toStdString(), installed / "예제/답안.xls");
 }
 
 TEST_F(WindowTest, DocumentsGoToTheDesktopsOpenerUnlessHidden) {

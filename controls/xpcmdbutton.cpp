@@ -1,5 +1,6 @@
 #include "controls/xpcmdbutton.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <chrono>
@@ -16,6 +17,9 @@ constexpr QPoint kPictureCorner(5, 2);
 constexpr std::chrono::milliseconds kHoverInterval(10);
 constexpr QRgb kDisabledCaption = qRgb(161, 161, 146);
 constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip;
+
+// Within the frame and the band of the hover and default faces.
+constexpr int kFocusMarkInset = 3;
 
 constexpr char kUserButtonFont[] = "굴림체";
 constexpr int kUserButtonPoints = 9;
@@ -151,6 +155,30 @@ bool xpcmdbutton::RaiseKey(platform::DispatchId id, QKeyEvent& event) {
   return Raise(id, arguments);
 }
 
+void xpcmdbutton::focusInEvent(QFocusEvent* event) {
+  UserControl::focusInEvent(event);
+  switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      keyboard_focus_ = true;
+      break;
+    // The focus comes back as it went.
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+      break;
+    default:
+      keyboard_focus_ = false;
+  }
+  update();
+}
+
+void xpcmdbutton::focusOutEvent(QFocusEvent* event) {
+  UserControl::focusOutEvent(event);
+  update();
+}
+
 void xpcmdbutton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(QPoint(), StretchFace(pic_icon, shown_face_, size(), devicePixelRatio()));
@@ -158,6 +186,11 @@ void xpcmdbutton::paintEvent(QPaintEvent*) {
   painter.setFont(lbl.font.font());
   painter.setPen(lbl.color);
   painter.drawText(LabelRect(), kCaptionFlags, lbl.text);
+  if (hasFocus() && keyboard_focus_) {
+    // A dotted line of single dots in the caption's colour.
+    painter.setPen(QPen(lbl.color, 0, Qt::DotLine));
+    painter.drawRect(rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset - 1, -kFocusMarkInset - 1));
+  }
 }
 
 void xpcmdbutton::WatchPointer() {

@@ -62,6 +62,8 @@ class xpcmdbutton final : public UserControl {
   void MouseUp(Mouse mouse) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
   bool RaiseKey(platform::DispatchId id, QKeyEvent& event);
@@ -87,6 +89,8 @@ class xpcmdbutton final : public UserControl {
   bool user_button_ = false;
   ButtonFace resting_face_ = ButtonFace::kNormal;
   ButtonFace shown_face_ = ButtonFace::kNormal;
+  // Whether the keyboard brought the focus. Only then is it marked, so that the mouse sees the faces alone.
+  bool keyboard_focus_ = false;
 };
 
 }  // namespace controls

@@ -6,6 +6,7 @@
 #include "resources/pictures/captions.h"
 #include "resources/pictures/symbols.h"
 #include "shell/appearance.h"
+#include "shell/focus_mark.h"
 #include "shell/skinned_button.h"
 
 namespace shell {
@@ -79,7 +80,7 @@ void LayOutToolStrip(QWidget& window, Controls& controls) {
 void LayOutInputs(QWidget& panel, const platform::ControlHost& host, Controls& controls) {
   controls.Cob_문제유형 = Place(new SetList(&panel), "Cob_문제유형", {1830, 1020, 3075, 300});
   controls.Cob_문제유형->setToolTip("문제 유형을 선택해 주세요");
-  controls.Txt_답안파일 = Place(new QLineEdit(&panel), "Txt_답안파일", {1830, 1500, 2295, 315});
+  controls.Txt_답안파일 = Place(new AnswerBox(&panel), "Txt_답안파일", {1830, 1500, 2295, 315});
   controls.Txt_답안파일->setToolTip("사용자가 작성한 답안 파일을 선택해 주세요");
   controls.Txt_답안파일->setReadOnly(true);
   controls.Btn_찾기 = PlaceSkinnedButton(host, panel, "Btn_찾기", "찾기", {4170, 1500, 735, 315});

@@ -20,6 +20,11 @@ void SetList::showPopup() {
   QComboBox::showPopup();
 }
 
+void SetList::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  focus_mark_.FocusIn(*event);
+}
+
 void SetList::paintEvent(QPaintEvent*) {
   QStyleOptionComboBox option;
   initStyleOption(&option);
@@ -29,6 +34,7 @@ void SetList::paintEvent(QPaintEvent*) {
   painter.setFont(FitFont(font(), currentText(), field.width()));
   painter.setPen(palette().color(QPalette::Text));
   painter.drawText(field, Qt::AlignLeft | Qt::AlignVCenter, currentText());
+  focus_mark_.Draw(painter, *this, field);
 }
 
 }  // namespace shell

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include "shell/focus_mark.h"
+
 namespace shell {
 
 // The drop-down list of problem sets. It shows all rows at once, and even the longest name in full.
@@ -12,7 +14,10 @@ class SetList final : public QComboBox {
   void showPopup() override;
 
  private:
+  void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+  FocusMark focus_mark_;
 };
 
 }  // namespace shell

@@ -165,6 +165,30 @@ TEST_F(Button, ItsCaptionAndPictureReportTheirOwnPositions) {
                                   "MouseDown(1,0,2,3)", "MouseUp(1,0,2,3)", "Click"));
 }
 
+TEST_F(Button, MarksTheFocusOnlyWhenTheKeyboardBroughtIt) {
+  auto& button = Place(kButton, {{"Caption", ""}, {"FontColor", 0x0000FF}});
+  const QImage resting = Look();
+  ClickAt({5, 5});
+  MoveTo({-9, -9});
+  ASSERT_TRUE(AwaitMouseOut());
+  EXPECT_TRUE(button.hasFocus());
+  EXPECT_EQ(Look(), resting) << "focused by the mouse";
+
+  button.clearFocus();
+  button.setFocus(Qt::TabFocusReason);
+  const QImage marked = Look();
+  EXPECT_EQ(Bounds(marked, kRed), QRect(3, 3, 114, 34));
+  EXPECT_EQ(Bounds(marked, kFrame), Bounds(resting, kFrame));
+  MoveTo({5, 6});
+  EXPECT_EQ(Face(), kHover);
+  EXPECT_EQ(Bounds(Look(), kRed), QRect(3, 3, 114, 34)) << "over the hover face";
+
+  button.clearFocus();
+  MoveTo({-9, -9});
+  ASSERT_TRUE(AwaitMouseOut());
+  EXPECT_EQ(Look(), resting);
+}
+
 TEST_F(Button, ReportsKeysWithoutClicking) {
   Place(kButton, {}).setFocus();
   const struct {

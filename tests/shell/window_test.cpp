@@ -1,6 +1,7 @@
 #include <QCompleter>
 #include <QFileDialog>
 #include <QListView>
+#include <QStyleOption>
 #include <QTest>
 
 #include "platform/file_attributes.h"
@@ -115,6 +116,39 @@ TEST_F(WindowTest, ShortcutsHoldInHangulModeAndFollowOtherLatinLayouts) {
   };
   EXPECT_EQ(menu(u'ㅗ'), 3);
   EXPECT_EQ(menu(Qt::Key_D), std::nullopt);
+}
+
+// The dots in the colour of the control's text on the border of the rectangle.
+int InkOnBorder(QWidget& control, const QRect& border) {
+  const QImage look = control.grab().toImage();
+  const QRgb ink = control.palette().color(QPalette::Text).rgb();
+  int dots = 0;
+  for (int x = border.left(); x <= border.right(); ++x) {
+    for (int y = border.top(); y <= border.bottom(); ++y) {
+      const bool on_border = x == border.left() || x == border.right() || y == border.top() || y == border.bottom();
+      dots += on_border && look.pixel(x, y) == ink;
+    }
+  }
+  return dots;
+}
+
+TEST_F(WindowTest, TheFocusThatTheKeyboardBringsIsMarked) {
+  Start();
+  QStyleOptionComboBox list;
+  list.initFrom(controls().Cob_문제유형);
+  const std::pair<QWidget*, QRect> controls_and_marks[] = {
+      {controls().Txt_답안파일, controls().Txt_답안파일->rect().adjusted(2, 2, -3, -3)},
+      {controls().Cob_문제유형, controls().Cob_문제유형->style()->subControlRect(
+                                    QStyle::CC_ComboBox, &list, QStyle::SC_ComboBoxEditField, controls().Cob_문제유형)},
+  };
+  for (const auto& [control, mark] : controls_and_marks) {
+    control->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(InkOnBorder(*control, mark), 0) << control->objectName().toStdString();
+    control->clearFocus();
+    for (int tabs = 0; tabs < 10 && !control->hasFocus(); ++tabs) Press(Qt::Key_Tab, {});
+    ASSERT_TRUE(control->hasFocus()) << control->objectName().toStdString();
+    EXPECT_GT(InkOnBorder(*control, mark), mark.width() / 4) << control->objectName().toStdString();
+  }
 }
 
 TEST_F(WindowTest, TheOpenDialogSetsTheAnswerFileAndCancellingClearsIt) {

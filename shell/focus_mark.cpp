@@ -1,0 +1,43 @@
+#include "shell/focus_mark.h"
+
+namespace shell {
+
+void FocusMark::FocusIn(const QFocusEvent& event) {
+  switch (event.reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      from_keyboard_ = true;
+      break;
+    // The focus comes back as it went.
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+      break;
+    default:
+      from_keyboard_ = false;
+  }
+}
+
+void FocusMark::Draw(QPainter& painter, const QWidget& control, const QRect& inside) const {
+  if (!control.hasFocus() || !from_keyboard_) return;
+  painter.save();
+  // Single dots, also at a fractional scale.
+  painter.setPen(QPen(control.palette().color(QPalette::Text), 0, Qt::DotLine));
+  painter.drawRect(inside.adjusted(0, 0, -1, -1));
+  painter.restore();
+}
+
+void AnswerBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  focus_mark_.FocusIn(*event);
+}
+
+void AnswerBox::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  constexpr int kInset = 2;
+  focus_mark_.Draw(painter, *this, rect().adjusted(kInset, kInset, -kInset, -kInset));
+}
+
+}  // namespace shell

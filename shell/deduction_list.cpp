@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <algorithm>
@@ -69,10 +70,32 @@ class CellDelegate final : public QStyledItemDelegate {
   }
 };
 
+// Keeps the titles as far from the dividers as the cells keep their texts, so that the right-aligned title of the
+// points does not run into the title beside it.
+class Header final : public QHeaderView {
+ public:
+  explicit Header(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+ private:
+  void paintSection(QPainter* painter, const QRect& rect, int logical_index) const override {
+    QStyleOptionHeaderV2 section;
+    initStyleOption(&section);
+    initStyleOptionForIndex(&section, logical_index);
+    section.rect = rect;
+    style()->drawControl(QStyle::CE_HeaderSection, &section, painter, this);
+    QStyleOptionHeaderV2 title = section;
+    title.rect = style()->subElementRect(QStyle::SE_HeaderLabel, &section, this);
+    title.rect.setLeft(rect.left() + kMargin);
+    title.rect.setRight(rect.right() - kMargin);
+    style()->drawControl(QStyle::CE_HeaderLabel, &title, painter, this);
+  }
+};
+
 }  // namespace
 
 DeductionList::DeductionList(QWidget* parent)
     : QTableWidget(0, std::size(kColumns), parent), img_error(resources::ToIcon(resources::DeductionSymbol())) {
+  setHorizontalHeader(new Header(this));
   for (int column = 0; column < columnCount(); ++column) {
     setHorizontalHeaderItem(column, NewItem(column, kColumns[column].title));
     setColumnWidth(column, Pixels(kColumns[column].twips));

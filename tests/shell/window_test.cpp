@@ -1,5 +1,6 @@
 #include <QCompleter>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QListView>
 #include <QStyleOption>
 #include <QTest>
@@ -148,6 +149,26 @@ TEST_F(WindowTest, TheFocusThatTheKeyboardBringsIsMarked) {
     for (int tabs = 0; tabs < 10 && !control->hasFocus(); ++tabs) Press(Qt::Key_Tab, {});
     ASSERT_TRUE(control->hasFocus()) << control->objectName().toStdString();
     EXPECT_GT(InkOnBorder(*control, mark), mark.width() / 4) << control->objectName().toStdString();
+  }
+}
+
+TEST_F(WindowTest, TheColumnTitlesKeepClearOfTheDividers) {
+  Start();
+  QHeaderView* header = controls().ListView1->horizontalHeader();
+  const QImage look = header->grab().toImage();
+  for (int column = 0; column < header->count(); ++column) {
+    const int start = header->sectionViewportPosition(column);
+    const int end = start + header->sectionSize(column);
+    // The columns of the title's letters, which are much darker than the header and its dividers.
+    std::vector<int> letters;
+    for (int x = start; x < end; ++x) {
+      for (int y = 0; y < look.height(); ++y) {
+        if (qGray(look.pixel(x, y)) < 150) letters.push_back(x);
+      }
+    }
+    ASSERT_FALSE(letters.empty()) << column;
+    EXPECT_GE(std::ranges::min(letters) - start, 4) << column;
+    EXPECT_GE(end - 1 - std::ranges::max(letters), 4) << column;
   }
 }
 

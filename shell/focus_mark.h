@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPainter>

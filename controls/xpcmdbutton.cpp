@@ -157,20 +157,7 @@ bool xpcmdbutton::RaiseKey(platform::DispatchId id, QKeyEvent& event) {
 
 void xpcmdbutton::focusInEvent(QFocusEvent* event) {
   UserControl::focusInEvent(event);
-  switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-      keyboard_focus_ = true;
-      break;
-    // The focus comes back as it went.
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-    case Qt::MenuBarFocusReason:
-      break;
-    default:
-      keyboard_focus_ = false;
-  }
+  focus_mark_.FocusIn(*event);
   update();
 }
 
@@ -186,11 +173,8 @@ void xpcmdbutton::paintEvent(QPaintEvent*) {
   painter.setFont(lbl.font.font());
   painter.setPen(lbl.color);
   painter.drawText(LabelRect(), kCaptionFlags, lbl.text);
-  if (hasFocus() && keyboard_focus_) {
-    // A dotted line of single dots in the caption's colour.
-    painter.setPen(QPen(lbl.color, 0, Qt::DotLine));
-    painter.drawRect(rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset - 1, -kFocusMarkInset - 1));
-  }
+  focus_mark_.Draw(painter, *this,
+                   rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset, -kFocusMarkInset), lbl.color);
 }
 
 void xpcmdbutton::WatchPointer() {

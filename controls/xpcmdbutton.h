@@ -7,6 +7,7 @@
 #include "controls/button_skin.h"
 #include "controls/ole_color.h"
 #include "controls/user_control.h"
+#include "platform/hosting/interface/focus_mark.h"
 
 namespace controls {
 
@@ -89,8 +90,8 @@ class xpcmdbutton final : public UserControl {
   bool user_button_ = false;
   ButtonFace resting_face_ = ButtonFace::kNormal;
   ButtonFace shown_face_ = ButtonFace::kNormal;
-  // Whether the keyboard brought the focus. Only then is it marked, so that the mouse sees the faces alone.
-  bool keyboard_focus_ = false;
+  // Marked only where the keyboard brought the focus, so that the mouse sees the faces alone.
+  platform::FocusMark focus_mark_;
 };
 
 }  // namespace controls

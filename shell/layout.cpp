@@ -5,8 +5,8 @@
 #include "resources/pictures/backgrounds.h"
 #include "resources/pictures/captions.h"
 #include "resources/pictures/symbols.h"
+#include "shell/answer_box.h"
 #include "shell/appearance.h"
-#include "shell/focus_mark.h"
 #include "shell/skinned_button.h"
 
 namespace shell {

@@ -34,7 +34,7 @@ void SetList::paintEvent(QPaintEvent*) {
   painter.setFont(FitFont(font(), currentText(), field.width()));
   painter.setPen(palette().color(QPalette::Text));
   painter.drawText(field, Qt::AlignLeft | Qt::AlignVCenter, currentText());
-  focus_mark_.Draw(painter, *this, field);
+  focus_mark_.Draw(painter, *this, field, palette().color(QPalette::Text));
 }
 
 }  // namespace shell

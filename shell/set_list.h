@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "shell/focus_mark.h"
+#include "platform/hosting/interface/focus_mark.h"
 
 namespace shell {
 
@@ -17,7 +17,7 @@ class SetList final : public QComboBox {
   void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-  FocusMark focus_mark_;
+  platform::FocusMark focus_mark_;
 };
 
 }  // namespace shell

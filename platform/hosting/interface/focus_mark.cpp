@@ -1,6 +1,6 @@
-#include "shell/focus_mark.h"
+#include "platform/hosting/interface/focus_mark.h"
 
-namespace shell {
+namespace platform {
 
 void FocusMark::FocusIn(const QFocusEvent& event) {
   switch (event.reason()) {
@@ -19,25 +19,13 @@ void FocusMark::FocusIn(const QFocusEvent& event) {
   }
 }
 
-void FocusMark::Draw(QPainter& painter, const QWidget& control, const QRect& inside) const {
+void FocusMark::Draw(QPainter& painter, const QWidget& control, const QRect& inside, const QColor& color) const {
   if (!control.hasFocus() || !from_keyboard_) return;
   painter.save();
   // Single dots, also at a fractional scale.
-  painter.setPen(QPen(control.palette().color(QPalette::Text), 0, Qt::DotLine));
+  painter.setPen(QPen(color, 0, Qt::DotLine));
   painter.drawRect(inside.adjusted(0, 0, -1, -1));
   painter.restore();
 }
 
-void AnswerBox::focusInEvent(QFocusEvent* event) {
-  QLineEdit::focusInEvent(event);
-  focus_mark_.FocusIn(*event);
-}
-
-void AnswerBox::paintEvent(QPaintEvent* event) {
-  QLineEdit::paintEvent(event);
-  QPainter painter(this);
-  constexpr int kInset = 2;
-  focus_mark_.Draw(painter, *this, rect().adjusted(kInset, kInset, -kInset, -kInset));
-}
-
-}  // namespace shell
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "platform/hosting/interface/focus_mark.h"
+
+namespace shell {
+
+// The box of the answer file's path.
+class AnswerBox final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ private:
+  void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+  platform::FocusMark focus_mark_;
+};
+
+}  // namespace shell

@@ -1,5 +1,7 @@
 #include "resources/practice/wording.h"
 
+#include <utility>
+
 #include "excel/format/number_format.h"
 #include "excel/model/text.h"
 
@@ -8,7 +10,24 @@ namespace {
 
 enum class Ending { kVowel, kRieul, kConsonant };
 
-// Of the last syllable or digit; what stands in closing parentheses is not spoken.
+bool IsLatin(char32_t letter) { return (letter >= U'a' && letter <= U'z') || (letter >= U'A' && letter <= U'Z'); }
+
+// The last syllable that is spoken for the Latin letters that end at `last`: a unit by its name (GB as 기가바이트,
+// kg as 킬로그램), anything else letter by letter.
+char32_t SoundOfLatin(std::u32string_view text, size_t last) {
+  constexpr std::pair<std::u32string_view, char32_t> kUnits[] = {{U"kg", U'램'}, {U"GB", U'트'}};
+  // The last syllable of each letter's name, from A (에이) to Z (제트).
+  constexpr std::u32string_view kLetterEnds = U"이비씨디이프지치이이이엘엠엔오피큐알스티유이유스이트";
+  size_t first = last;
+  while (first > 0 && IsLatin(text[first - 1])) --first;
+  const std::u32string_view letters = text.substr(first, last - first + 1);
+  for (const auto& [unit, sound] : kUnits) {
+    if (letters == unit) return sound;
+  }
+  return kLetterEnds[(text[last] | 0x20) - U'a'];
+}
+
+// Of the last syllable, digit or Latin letter; what stands in closing parentheses is not spoken.
 Ending EndingOf(const std::string& word) {
   constexpr int kFinalsPerSyllable = 28;
   constexpr int kFinalRieul = 8;
@@ -18,7 +37,9 @@ Ending EndingOf(const std::string& word) {
   if (text.ends_with(U')')) text.erase(text.rfind(U'('));
   for (auto at = text.rbegin(); at != text.rend(); ++at) {
     if (*at == U'%') return Ending::kVowel;
-    const char32_t sound = *at >= U'0' && *at <= U'9' ? kDigitNames[*at - U'0'] : *at;
+    const char32_t sound = *at >= U'0' && *at <= U'9' ? kDigitNames[*at - U'0']
+                           : IsLatin(*at)             ? SoundOfLatin(text, static_cast<size_t>(text.rend() - at - 1))
+                                                      : *at;
     if (sound < U'가' || sound > U'힣') continue;
     const int final = static_cast<int>(sound - U'가') % kFinalsPerSyllable;
     return final == 0 ? Ending::kVowel : final == kFinalRieul ? Ending::kRieul : Ending::kConsonant;

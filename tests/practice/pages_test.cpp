@@ -52,6 +52,8 @@ TEST(TaskPages, SayNoWordThatKoreanExcelOrKoreanSpellingHasOtherwise) {
       {"사용자 지정 각", "사용자 지정 각도"},
       {"밑면", ""},
       {"범례 서식의 위치", ""},
+      // A unit after Latin letters takes the particle of its spoken name: 기가바이트로.
+      {R"("GB"’으로)", ""},
   };
   for (const practice::PracticeSet& set : practice::PracticeSets()) {
     const std::string page = practice::TaskPage(set, "답안.xls");

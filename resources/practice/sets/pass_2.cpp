@@ -117,7 +117,7 @@ PracticeSet Pass2() {
        Calculate({"I3:I7", R"(=IF(MONTH(H3)=8,"성수기","비수기"))", kTextResult, "[표2]의 비고를 표시하시오.",
                   "출발일이 8월이면 ‘성수기’, 그 밖에는 ‘비수기’", UseAll("IF;MONTH")}),
        Calculate({"C13:C20", "=INT(B13/1500)", "#,##0", "[표3]의 마일리지를 계산하시오.",
-                  "마일리지 = 결제 금액 ÷ 1500의 값에서 소수 부분을 버린 정수", UseOneOf("SUM;INT;ABS")}),
+                  "마일리지 = 결제 금액을 1500으로 나눈 값에서 소수 부분을 버린 정수", UseOneOf("SUM;INT;ABS")}),
        Calculate({"G20:I20", "=ROUNDDOWN(STDEV(G13:G19),1)", "0.0", "[표4]의 항목별 표준편차를 계산하시오.",
                   "표본의 표준편차를 내림하여 소수 첫째 자리까지 구함 [표시 예: 4.58 → 4.5]",
                   UseAll("ROUNDDOWN;STDEV")}),

@@ -1,8 +1,6 @@
 #include "excel/xls/reader.h"
 
 #include <algorithm>
-#include <iterator>
-#include <set>
 
 #include "excel/xls/container.h"
 #include "excel/xls/encryption.h"
@@ -19,11 +17,12 @@ void ReadFirstBof(RecordReader& stream) {
   if (static_cast<SubstreamKind>(bof.U16()) != SubstreamKind::kGlobals) ThrowDamaged("시트 목록을 찾을 수 없습니다");
 }
 
-// Where the substreams that follow the globals begin, leaving out those nested within them.
-std::vector<size_t> SubstreamStarts(ByteView stream, size_t globals_end) {
+// Where the substreams that follow the globals begin, leaving out those nested within them, such as a chart's within
+// its sheet. Only whether there are more than `most` matters beyond that, so the list stops there.
+std::vector<size_t> SubstreamStarts(ByteView stream, size_t globals_end, size_t most) {
   std::vector<size_t> starts;
   size_t depth = 0;
-  for (size_t at = globals_end; at + kRecordHeaderSize <= stream.size();) {
+  for (size_t at = globals_end; at + kRecordHeaderSize <= stream.size() && starts.size() <= most;) {
     const auto type = static_cast<RecordType>(stream[at] | stream[at + 1] << 8);
     if (type == RecordType::kBof && depth++ == 0) starts.push_back(at);
     if (type == RecordType::kEof && depth > 0) --depth;
@@ -32,21 +31,21 @@ std::vector<size_t> SubstreamStarts(ByteView stream, size_t globals_end) {
   return starts;
 }
 
-// Where each sheet's BOF is. Excel has been seen to write an offset that stops short of its sheet's BOF: a sheet whose
-// offset points at no BOF takes the first substream at or after it, where a reader that takes the substreams one after
-// the other finds it. A substream that another sheet has taken already leaves the sheet unfound.
+// Where each sheet's BOF is. A sheet's offset points at its BOF, but a file that Excel 2007 saved was seen to point
+// at the record after it. Other readers take the substreams in the order of the stream, and so does this where that is
+// clear: a writer that gets the offsets wrong gets them all wrong, so when no offset points at a BOF and there are as
+// many substreams after the globals as there are sheets, the sheets take them in turn. Otherwise a sheet whose offset
+// points at no BOF, in a table that is right elsewhere, is damaged and not found.
 std::vector<size_t> SheetStarts(ByteView stream, size_t globals_end, std::vector<size_t> offsets) {
   const auto at_bof = [&](size_t offset) {
     return RecordReader(stream.subspan(std::min(offset, stream.size()))).Peek() == RecordType::kBof;
   };
-  if (std::ranges::all_of(offsets, at_bof)) return offsets;
-  const std::vector<size_t> substreams = SubstreamStarts(stream, globals_end);
-  std::set<size_t> taken;
-  std::ranges::copy_if(offsets, std::inserter(taken, taken.end()), at_bof);
+  if (std::ranges::none_of(offsets, at_bof)) {
+    std::vector<size_t> substreams = SubstreamStarts(stream, globals_end, offsets.size());
+    if (substreams.size() == offsets.size()) return substreams;
+  }
   for (size_t& offset : offsets) {
-    if (at_bof(offset)) continue;
-    const auto next = std::ranges::lower_bound(substreams, offset);
-    offset = next == substreams.end() || !taken.insert(*next).second ? stream.size() : *next;
+    if (!at_bof(offset)) offset = stream.size();
   }
   return offsets;
 }

@@ -1,9 +1,14 @@
 #include "excel/xls/reader.h"
 
+#include <sys/resource.h>
+
 #include <cmath>
 
+#include "excel/formula/parse.h"
+#include "excel/formula/print.h"
 #include "excel/model/text.h"
 #include "excel/xls/container.h"
+#include "excel/xls/memory_budget.h"
 #include "excel/xls/writer.h"
 #include "tests/excel/xls/sample_book.h"
 #include "tests/excel/xls/streams.h"
@@ -46,6 +51,8 @@ class SheetOffsets {
     std::ranges::copy(bytes, stream_.begin() + static_cast<ptrdiff_t>(fields_.at(sheet)));
   }
   RecordType Type(size_t at) const { return static_cast<RecordType>(stream_.at(at) | stream_.at(at + 1) << 8); }
+  // Where the record that follows the one at `at` begins.
+  size_t After(size_t at) const { return at + kRecordHeaderSize + Size(at); }
   // Puts a record before the EOF of the globals, and moves the sheets' offsets with their BOFs.
   void InsertAtEndOfGlobals(RecordType type, const Fields& data) {
     size_t at = fields_.back() - kRecordHeaderSize;
@@ -67,6 +74,76 @@ SheetOffsets SampleStream() {
   const test::TemporaryFolder folder;
   WriteWorkbook(MakeSampleBook(), folder / "sample.xls");
   return SheetOffsets(LoadWorkbookStream(folder / "sample.xls"));
+}
+
+// The sample book with a chart on its sheet of scores, so that a substream lies within that sheet's.
+model::Book SampleBookWithChart() {
+  model::Book book = MakeSampleBook();
+  model::Sheet& scores = *std::next(book.sheets.begin());
+  model::ChartObject& object = scores.chart_objects.emplace_back(model::ChartObject{.anchor = {{{5, 3}}, {{20, 9}}}});
+  object.chart.series.push_back({.values = {formula::Parse("점수!$B$2:$B$41", {book, &scores})}});
+  return book;
+}
+
+// What `Describe` tells, and where each sheet's charts take their values.
+std::string DescribeWithCharts(const model::Book& book) {
+  std::string text = Describe(book);
+  for (const model::Sheet& sheet : book.sheets) {
+    for (const model::ChartObject& object : sheet.chart_objects) {
+      for (const model::Series& series : object.chart.series) {
+        text += sheet.name + " chart " + formula::Print(*series.values.cells, {book, &sheet}, formula::Notation::kA1);
+      }
+    }
+  }
+  return text;
+}
+
+SheetOffsets StreamOf(const model::Book& book) {
+  const test::TemporaryFolder folder;
+  WriteWorkbook(book, folder / "book.xls");
+  return SheetOffsets(LoadWorkbookStream(folder / "book.xls"));
+}
+
+TEST(ReaderTest, OffsetsThatAllMissTheirBofsTakeTheSubstreamsInTurn) {
+  const SheetOffsets sound = StreamOf(SampleBookWithChart());
+  const std::string book = DescribeWithCharts(ReadWorkbookStream(sound.stream(), ""));
+  ASSERT_THAT(book, testing::HasSubstr("점수 chart 점수!$B$2:$B$41"));
+  // Each offset points at the record after its BOF, as a file that Excel 2007 saved does; then two of them trade.
+  SheetOffsets past = sound;
+  for (size_t sheet = 0; sheet < 3; ++sheet) past.Set(sheet, sound.After(sound[sheet]));
+  SheetOffsets traded = past;
+  traded.Set(0, past[2]);
+  traded.Set(2, past[0]);
+  for (const SheetOffsets* file : {&past, &traded}) {
+    ASSERT_NE(file->Type((*file)[0]), kBof);
+    EXPECT_EQ(DescribeWithCharts(ReadWorkbookStream(file->stream(), "")), book);
+  }
+}
+
+TEST(ReaderTest, OffsetsThatMissTheirBofsWithoutShowingTheOrderAreRefused) {
+  SheetOffsets extra = SampleStream();
+  for (size_t sheet = 0; sheet < 3; ++sheet) extra.Set(sheet, extra.After(extra[sheet]));
+  Bytes stream = extra.stream();
+  // One more substream than there are sheets: any sheet could be the one left out.
+  const Bytes empty_substream = Hex("0908 0000  0a00 0000").bytes();
+  stream.insert(stream.end(), empty_substream.begin(), empty_substream.end());
+  EXPECT_THAT([&] { ReadWorkbookStream(stream, ""); }, RefusedWith("'서식' 시트의 내용을 찾을 수 없습니다"));
+}
+
+TEST(ReaderTest, CountingTheSubstreamsTakesNoMoreMemoryThanTheSheets) {
+  SheetOffsets file = SampleStream();
+  for (size_t sheet = 0; sheet < 3; ++sheet) file.Set(sheet, file[sheet] + 1);
+  Bytes stream = file.stream();
+  const Bytes empty_substream = Hex("0908 0000  0a00 0000").bytes();
+  while (stream.size() + empty_substream.size() <= kMaxFileSize) {
+    stream.insert(stream.end(), empty_substream.begin(), empty_substream.end());
+  }
+  rusage before = {};
+  getrusage(RUSAGE_SELF, &before);
+  EXPECT_THAT([&] { ReadWorkbookStream(std::move(stream), ""); }, RefusedWith("찾을 수 없습니다"));
+  rusage after = {};
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 8 << 10) << "KiB more at the peak";
 }
 
 TEST(ReaderTest, ASheetWhoseOffsetStopsShortOfItsBofIsFoundAtTheNextOne) {

@@ -134,8 +134,12 @@ Task ConditionalFormat(std::string_view range, const std::vector<Rule>& rules) {
   task.wording.push_back(rules.front().comparison == model::RuleOperator::kNone
                              ? "▶ 규칙 유형은 " + Quoted("수식을 사용하여 서식을 지정할 셀 결정") + "을 사용"
                              : "▶ 규칙 유형은 " + Quoted("다음을 포함하는 셀만 서식 지정") + "(셀 값)을 사용");
-  if (rules.size() > 1)
+  if (rules.size() > 1) {
     task.wording.push_back("▶ [규칙 관리]에서 규칙 1이 맨 위에 오도록 할 것(새 규칙은 위에 추가됨)");
+    // LibreOffice keeps its conditions in the order of entry, and a new one goes below the others.
+    task.wording.push_back("▶ LibreOffice에서는 새 조건이 아래에 추가되므로 규칙 1부터 차례로 입력하여 규칙 1이 " +
+                           Quoted("조건 1") + "이 되도록 할 것");
+  }
   return task;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <regex>
 
 #include "excel/model/grid.h"
@@ -62,6 +63,29 @@ TEST(TaskPages, SayNoWordThatKoreanExcelOrKoreanSpellingHasOtherwise) {
       EXPECT_FALSE(excel::Contains(rest, wrong)) << set.title << ": " << wrong;
     }
   }
+}
+
+// A step that LibreOffice does otherwise than the Excel that the pages describe, and that costs its item when done
+// the Excel way there, is told for LibreOffice beside it, in the same task.
+TEST(TaskPages, SayBesideAStepThatLibreOfficeDoesOtherwiseHowToDoItThere) {
+  // What a task says for Excel, and what it must then say for LibreOffice.
+  const std::vector<std::pair<std::string, std::string>> kBeside = {
+      {"(새 규칙은 위에 추가됨)", "▶ LibreOffice에서는 새 조건이 아래에 추가되므로 규칙 1부터 차례로 입력"},
+  };
+  std::map<std::string, int> tasks_in_excel_words;
+  for (const practice::PracticeSet& set : practice::PracticeSets()) {
+    for (const practice::NamedSheet& sheet : practice::SheetsOf(set)) {
+      for (const practice::Task& task : sheet.content.tasks) {
+        const std::string wording = practice::Join(task.wording, "\n");
+        for (const auto& [excel_words, libreoffice_words] : kBeside) {
+          if (!excel::Contains(wording, excel_words)) continue;
+          ++tasks_in_excel_words[excel_words];
+          EXPECT_THAT(wording, testing::HasSubstr(libreoffice_words)) << set.title << " " << sheet.name;
+        }
+      }
+    }
+  }
+  for (const auto& [excel_words, libreoffice_words] : kBeside) EXPECT_GT(tasks_in_excel_words[excel_words], 0);
 }
 
 // A calculated cell comes with its number format. Where the page shows what the result looks like, it says that

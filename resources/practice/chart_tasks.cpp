@@ -138,7 +138,7 @@ Task Decorate(Element element, const FrameLook& look) {
   if (look.fill) settings.push_back("단색 채우기 " + look.fill->Wording());
   if (look.shadow) settings.push_back("그림자 " + Quoted("바깥쪽, 오프셋 오른쪽 아래"));
   if (look.rounded_corners) settings.push_back("테두리 스타일 " + Quoted("둥근 모서리"));
-  return ChartTask(SetSentence(NameOf(element), settings), [=](Chart& chart) {
+  Task task = ChartTask(SetSentence(NameOf(element), settings), [=](Chart& chart) {
     chart.rounded_corners |= look.rounded_corners;
     model::Frame* frame = PartsOf(chart, element).frame;
     if (!frame) return;
@@ -146,6 +146,12 @@ Task Decorate(Element element, const FrameLook& look) {
     if (look.fill) frame->color = look.fill->index;
     frame->shadow |= look.shadow;
   });
+  // LibreOffice has a chart area as well, and calls the plot area its chart wall.
+  if (element == Element::kPlotArea) {
+    task.wording.push_back("▶ LibreOffice에서는 " + Quoted("차트 영역") + "이 아니라 " + Quoted("차트 배경") +
+                           "에 지정할 것");
+  }
+  return task;
 }
 
 Task ShadeDownwards(const Color& top, const Color& bottom) {

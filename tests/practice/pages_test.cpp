@@ -71,6 +71,7 @@ TEST(TaskPages, SayBesideAStepThatLibreOfficeDoesOtherwiseHowToDoItThere) {
   // What a task says for Excel, and what it must then say for LibreOffice.
   const std::vector<std::pair<std::string, std::string>> kBeside = {
       {"(새 규칙은 위에 추가됨)", "▶ LibreOffice에서는 새 조건이 아래에 추가되므로 규칙 1부터 차례로 입력"},
+      {"그림 영역은 ", "▶ LibreOffice에서는 ‘차트 영역’이 아니라 ‘차트 배경’에 지정할 것"},
   };
   std::map<std::string, int> tasks_in_excel_words;
   for (const practice::PracticeSet& set : practice::PracticeSets()) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <set>
 #include <sstream>
@@ -21,8 +22,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPollMilliseconds = 20;
 constexpr size_t kMaxListingSize = 16 << 20;
-// A transfer must bring this much for each second of the time-out, or it counts as making no progress.
-constexpr size_t kLeastBytesPerSecond = 1 << 10;
+// The least rate of a transfer on average: one that falls a whole time-out behind it counts as making no progress.
+constexpr intmax_t kLeastBytesPerSecond = 1 << 10;
 // How long closing waits for the server to answer QUIT, with the window standing still.
 constexpr int kGoodbyeMilliseconds = 250;
 
@@ -81,8 +82,7 @@ class FtpConnection::Session {
     Set(CURLOPT_NOBODY, long{request == Request::kEnterFolder});
     Set(CURLOPT_DIRLISTONLY, long{request == Request::kListNames});
     max_size_ = max_size;
-    deadline_ = Clock::now() + timeout_;
-    unproven_bytes_ = 0;
+    rate_deadline_ = silence_deadline_ = Clock::now() + timeout_;
 
     const CURLcode code = RunToEnd();
     Reply reply = {code, std::exchange(received_, {})};
@@ -117,22 +117,21 @@ class FtpConnection::Session {
     return code;
   }
 
-  // Each time-out's worth of the least rate earns the transfer another time-out, so that a server that trickles its
-  // bytes cannot hold a request open for ever.
   static size_t OnData(char* bytes, size_t /*one*/, size_t count, void* session) {
     Session& self = *static_cast<Session*>(session);
     if (self.received_.size() + count > self.max_size_) return CURL_WRITEFUNC_ERROR;
     self.received_.append(bytes, count);
-    self.unproven_bytes_ += count;
-    if (self.unproven_bytes_ >= self.LeastBytesPerTimeout()) {
-      self.unproven_bytes_ = 0;
-      self.deadline_ = Clock::now() + self.timeout_;
-    }
+    self.silence_deadline_ = Clock::now() + self.timeout_;
     return count;
   }
 
-  size_t LeastBytesPerTimeout() const {
-    return std::max<size_t>(1, kLeastBytesPerSecond * static_cast<size_t>(timeout_.count()) / 1000);
+  // Every byte that has arrived earns the request its share of a second at the least rate, so a burst carries over
+  // whatever it brought beyond the rate, while a server that trickles its bytes falls behind and cannot hold a request
+  // open for ever. Silence is bounded on its own.
+  Clock::time_point Deadline() const {
+    const auto earned =
+        std::chrono::duration<int64_t, std::ratio<1, kLeastBytesPerSecond>>(static_cast<int64_t>(received_.size()));
+    return std::min(silence_deadline_, rate_deadline_ + std::chrono::duration_cast<Clock::duration>(earned));
   }
 
   static curl_socket_t OnOpenSocket(void* session, curlsocktype, curl_sockaddr* address) {
@@ -158,14 +157,17 @@ class FtpConnection::Session {
   static int OnProgress(void* session, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     Session& self = *static_cast<Session*>(session);
     const Clock::time_point start = Clock::now();
-    if (self.interruption_ || start > self.deadline_) return 1;
+    if (self.interruption_ || start > self.Deadline()) return 1;
     try {
       self.on_wait_();
     } catch (...) {
       self.interruption_ = std::current_exception();
       return 1;
     }
-    self.deadline_ += Clock::now() - start;  // Time spent in a dialog of the caller is not the server's.
+    // Time spent in a dialog of the caller is not the server's.
+    const Clock::duration waited = Clock::now() - start;
+    self.rate_deadline_ += waited;
+    self.silence_deadline_ += waited;
     return 0;
   }
 
@@ -173,8 +175,8 @@ class FtpConnection::Session {
   std::chrono::milliseconds timeout_;
   std::function<void()> on_wait_;
   size_t max_size_ = 0;
-  Clock::time_point deadline_;
-  size_t unproven_bytes_ = 0;
+  Clock::time_point rate_deadline_;     // The time-out from the start, before what the bytes earned.
+  Clock::time_point silence_deadline_;  // The time-out from the last bytes.
   std::string received_;
   std::exception_ptr interruption_;
   // Declared before the handles, which close their sockets through OnCloseSocket when they go.

@@ -23,8 +23,9 @@ class FtpError : public std::runtime_error {
 };
 
 // A session with an FTP server, in active mode. Every call throws FtpError when the connection breaks or the server
-// makes no progress for the time-out: a transfer must bring at least 1 KiB for each second of the time-out within each
-// time-out, so that a trickle cannot stretch it. Closing waits for the answer to QUIT a moment at most.
+// makes no progress for the time-out: it is silent for so long, or a transfer falls so far behind 1 KiB a second since
+// its start. A burst thus carries over to the next what it brought beyond that rate, while a trickle cannot stretch a
+// transfer. Closing waits for the answer to QUIT a moment at most.
 class FtpConnection {
  public:
   // Connects and logs in. `on_wait` is called again and again while any call waits for the server; an exception that

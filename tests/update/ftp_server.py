@@ -2,8 +2,9 @@
 
 It serves FOLDER/root to the account "user" with the password "비밀 p@ss:%41", writes its port to FOLDER/port and the
 commands that it receives to FOLDER/commands, and ends with its standard input. FAULT strikes the file named FILE:
-"stall" and "drop" in the middle of it, "deny" before it, "trickle" sends it one byte every two seconds, and "endless"
-sends bytes without end and does not tell its size. With "backslash" it takes "\\" in folders as Windows does, and
+"stall" and "drop" in the middle of it, "deny" before it, "trickle" sends it one byte every two seconds,
+"bursts:RATE" one burst every two seconds of two seconds' worth of RATE bytes a second, and "endless" sends bytes
+without end and does not tell its size. With "backslash" it takes "\\" in folders as Windows does, and
 with "noquit" it never answers QUIT.
 """
 
@@ -39,6 +40,12 @@ class TrickledFile(io.FileIO):
         return super().read(1)
 
 
+class BurstingFile(io.FileIO):
+    def read(self, size):
+        time.sleep(2)
+        return super().read(min(size, 2 * int(fault.split(":")[1])))
+
+
 class EndlessFile(io.FileIO):
     def read(self, size):
         return b"x" * size
@@ -53,6 +60,8 @@ class Files(AbstractedFS):
             return super().open(path, mode)
         if fault == "deny":
             raise PermissionError(13, "Permission denied")
+        if fault.startswith("bursts:"):
+            return BurstingFile(path)
         return {"trickle": TrickledFile, "endless": EndlessFile}.get(fault, HalfFile)(path)
 
 

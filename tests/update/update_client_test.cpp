@@ -279,6 +279,28 @@ TEST_F(UpdateClientTest, ATrickleIsCutOffAsAStallIs) {
   }
 }
 
+// The bursts come two seconds apart and each is short of a time-out's worth of the least rate of 1 KiB a second, so
+// only what the bursts before it carried over keeps the transfer going; neither rate lets the file come whole before a
+// transfer that falls a time-out behind the least rate would be cut off.
+TEST_F(UpdateClientTest, BurstsNeedTheLeastRateOnlyOnAverage) {
+  timeout_ = 3s;
+  test::WriteFile(published_ / workbook_, std::string(12 << 10, 'x'));
+  Publish();
+
+  Serve("bursts:900", kWorkbookName);
+  WatchEvents(40s);
+  ExpectNothingInstalled(ElementsAre(kFailed));
+  ExpectEndedWithin(40s);
+  EXPECT_THAT(server_->Commands(), HasSubstr("RETR " + std::string(kWorkbookName)));
+
+  Serve("bursts:1100", kWorkbookName);
+  window_.messages.clear();
+  WatchEvents(40s);
+  Update();
+  ExpectHandedOver();
+  ExpectEndedWithin(40s);
+}
+
 TEST_F(UpdateClientTest, AServerThatNeverAnswersQuitHoldsNeitherTheWindowNorTheRun) {
   Serve("noquit");
   WatchEvents(10s);  // Waiting for each of the two answers for the time-out would take a minute.

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -72,12 +74,16 @@ bool WriteAll(const Descriptor& output, std::string_view bytes) {
 FileError::FileError(std::string_view what_failed, const fs::path& path, std::error_code cause)
     : std::runtime_error(std::string(what_failed) + ": " + path.string() + " (" + Describe(cause) + ")") {}
 
-std::string ReadFile(const fs::path& file) {
+std::string ReadFile(const fs::path& file) { return ReadFileStart(file, std::numeric_limits<size_t>::max()); }
+
+std::string ReadFileStart(const fs::path& file, size_t max_size) {
   const Descriptor input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (!input.is_open()) throw FileError(kCannotRead, file, LastError());
   std::string bytes;
   std::array<char, kBlockSize> block;
-  while (const ssize_t count = read(input.number(), block.data(), block.size())) {
+  while (bytes.size() < max_size) {
+    const ssize_t count = read(input.number(), block.data(), std::min(block.size(), max_size - bytes.size()));
+    if (count == 0) break;
     if (count < 0 && errno != EINTR) throw FileError(kCannotRead, file, LastError());
     if (count > 0) bytes.append(block.data(), count);
   }

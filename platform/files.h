@@ -21,6 +21,9 @@ inline constexpr auto kReadableByAll =
 // The file's bytes. Throws FileError.
 std::string ReadFile(const std::filesystem::path& file);
 
+// As ReadFile, but no more than the file's first `max_size` bytes, however large it is or grows.
+std::string ReadFileStart(const std::filesystem::path& file, size_t max_size);
+
 // As ReadFile, but a file that does not exist is empty.
 std::string ReadFileIfPresent(const std::filesystem::path& file);
 

@@ -45,8 +45,12 @@ ManifestEntry DescribeFile(const fs::path& file, const fs::path& folder) {
   if (!IsSafeEntry(path) || WithSlashes(path) != relative) {
     throw std::runtime_error("업데이트에 쓸 수 없는 파일 이름입니다: " + relative);
   }
-  const std::string bytes = platform::ReadFile(file);
-  if (bytes.size() > kMaxFileSize) throw std::runtime_error("업데이트로 보내기에 너무 큰 파일입니다: " + relative);
+  // The size is looked at before the file is read, and the read stops past the bound should the file grow meanwhile.
+  const std::runtime_error too_large("업데이트로 보내기에 너무 큰 파일입니다: " + relative);
+  std::error_code unknown_size;
+  if (fs::file_size(file, unknown_size) > kMaxFileSize && !unknown_size) throw too_large;
+  const std::string bytes = platform::ReadFileStart(file, kMaxFileSize + 1);
+  if (bytes.size() > kMaxFileSize) throw too_large;
   return {path, Sha256(bytes), bytes.size()};
 }
 

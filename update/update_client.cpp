@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -52,14 +53,6 @@ bool PrepareDownloadFolder(const fs::path& folder) {
   return true;
 }
 
-// Throws platform::FileError.
-void Store(const fs::path& file, const std::string& bytes) {
-  std::error_code error;
-  fs::create_directories(file.parent_path(), error);
-  if (error) throw platform::FileError("폴더를 만들 수 없습니다", file.parent_path(), error);
-  platform::ReplaceFile(file, bytes, platform::kReadableByAll);
-}
-
 bool IsUpdater(const ManifestEntry& entry) { return platform::FoldCase(entry.path) == kUpdaterName; }
 
 class UpdateRun {
@@ -80,6 +73,7 @@ class UpdateRun {
         HandOver(LocalPath(*std::ranges::find_if(manifest_.files, IsUpdater)), program_, manifest_.version)) {
       return true;
     }
+    DiscardStored();
     view_.ShowMessage(kUpdateFailed, Icon::kCritical);
     return false;
   }
@@ -93,6 +87,7 @@ class UpdateRun {
       view_.ShowMessage(refusal.message, Icon::kNone);
       return false;
     } catch (const std::runtime_error&) {
+      DiscardStored();
       view_.ShowMessage(kUpdateFailed, Icon::kCritical);
       return false;
     }
@@ -102,6 +97,7 @@ class UpdateRun {
       return false;
     }
     if (!IsManifestAuthentic()) {
+      DiscardStored();
       view_.ShowMessage(kUpdateFailed, Icon::kCritical);
       return false;
     }
@@ -198,6 +194,22 @@ class UpdateRun {
     if (!view_.ProcessUpdateEvents()) throw Abandoned();
   }
 
+  // Throws platform::FileError.
+  void Store(const fs::path& file, const std::string& bytes) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    if (error) throw platform::FileError("폴더를 만들 수 없습니다", file.parent_path(), error);
+    platform::ReplaceFile(file, bytes, platform::kReadableByAll);
+    stored_.push_back(file);
+  }
+
+  // What the run refused, the manifest as any file that came before the refusal, must not wait in the folder for a
+  // later updater. The folders stay, as they do between runs.
+  void DiscardStored() {
+    std::error_code ignored;
+    for (const fs::path& file : std::exchange(stored_, {})) fs::remove(file, ignored);
+  }
+
   fs::path LocalPath(const ManifestEntry& entry) const { return download_folder_ / WithSlashes(entry.path); }
 
   UpdateView& view_;
@@ -208,6 +220,7 @@ class UpdateRun {
   const std::string server_folder_;
   const fs::path download_folder_;
   UpdateManifest manifest_;
+  std::vector<fs::path> stored_;
 };
 
 }  // namespace

@@ -94,12 +94,21 @@ class UpdateClientTest : public testing::Test {
     EXPECT_EQ(UpdateSettings(installed_).InstalledVersion(), kOldVersion);
   }
 
+  // The Update folder holds no file, neither the manifest nor anything fetched before a refusal.
+  void ExpectNothingKept() const {
+    std::error_code ignored;
+    for (const fs::path& entry : platform::ListFolderTree(installed_ / "Update")) {
+      EXPECT_TRUE(fs::is_directory(entry, ignored)) << entry;
+    }
+  }
+
   void ExpectManifestRefused(const UpdateManifest& manifest) {
     WriteManifest(manifest, published_ / kManifestName);
     window_.questions.clear();
     ExpectNothingInstalled(ElementsAre(kFailed));
     EXPECT_THAT(window_.questions, IsEmpty());
     EXPECT_THAT(server_->Commands(), Not(testing::ContainsRegex("RETR [^V]|DELE")));
+    ExpectNothingKept();
   }
 
   void Resign(UpdateManifest& manifest) const {
@@ -264,6 +273,7 @@ TEST_F(UpdateClientTest, ABrokenTransferIsAnErrorEvenForTheManifest) {
       Serve(fault, file);
       ExpectNothingInstalled(ElementsAre(kFailed));
       EXPECT_THAT(server_->Commands(), HasSubstr("RETR " + file));
+      ExpectNothingKept();
     }
   }
 }
@@ -351,6 +361,7 @@ TEST_F(UpdateClientTest, AnAlteredFileIsNotEvenKept) {
   test::WriteFile(published_ / workbook_, "forged");
   ExpectNothingInstalled(ElementsAre(kFailed));
   EXPECT_FALSE(fs::exists(installed_ / "Update" / workbook_));
+  ExpectNothingKept();
 }
 
 TEST_F(UpdateClientTest, AMissingFileIsNotMadeUpForByAStaleOne) {
@@ -367,6 +378,7 @@ TEST_F(UpdateClientTest, AFileThatChangesAfterItsDownloadIsCaught) {
     return true;
   };
   ExpectNothingInstalled(ElementsAre(kFailed));
+  ExpectNothingKept();
 }
 
 TEST_F(UpdateClientTest, TheUpdaterMustBeListedAtTheTop) {
@@ -435,6 +447,7 @@ TEST_F(UpdateClientTest, AnUpdaterThatCannotBeStartedIsTakenBack) {
   test::WriteFile(published_ / "update.exe", "MZ, a program for another system");
   Publish();
   ExpectNothingInstalled(ElementsAre(kFailed));
+  ExpectNothingKept();
 }
 
 TEST_F(UpdateClientTest, AnUpdaterThatCannotBeMovedRecordsNothing) {

@@ -1,4 +1,4 @@
-#include "platform/hosting/interface/entry_points.h"
+#include "control_interface/entry_points.h"
 
 #include "controls/live_object.h"
 #include "controls/type_library.h"

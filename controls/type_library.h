@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/hosting/interface/type_library.h"
+#include "control_interface/type_library.h"
 
 namespace controls {
 

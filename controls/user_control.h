@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <span>
 
+#include "control_interface/control.h"
 #include "controls/input.h"
 #include "controls/live_object.h"
-#include "platform/hosting/interface/control.h"
 
 namespace controls {
 

@@ -4,10 +4,10 @@
 #include <QTimer>
 #include <optional>
 
+#include "control_interface/focus_mark.h"
 #include "controls/button_skin.h"
 #include "controls/ole_color.h"
 #include "controls/user_control.h"
-#include "platform/hosting/interface/focus_mark.h"
 
 namespace controls {
 

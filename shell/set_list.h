@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "platform/hosting/interface/focus_mark.h"
+#include "control_interface/focus_mark.h"
 
 namespace shell {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/hosting/interface/entry_points.h"
+#include "control_interface/entry_points.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/hosting/interface/entry_points.h"
+#include "control_interface/entry_points.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/hosting/interface/entry_points.h"
+#include "control_interface/entry_points.h"
 
 namespace platform {
 

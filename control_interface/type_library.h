@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/hosting/interface/property_value.h"
+#include "control_interface/property_value.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/hosting/interface/property_bag.h"
-#include "platform/hosting/interface/type_library.h"
+#include "control_interface/property_bag.h"
+#include "control_interface/type_library.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/hosting/interface/focus_mark.h"
+#include "control_interface/focus_mark.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/hosting/interface/property_value.h"
+#include "control_interface/property_value.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <variant>
 
-#include "platform/hosting/interface/control_error.h"
-#include "platform/hosting/interface/font_object.h"
+#include "control_interface/control_error.h"
+#include "control_interface/font_object.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <QUuid>
 #include <memory>
 
-#include "platform/hosting/interface/control.h"
-#include "platform/hosting/interface/type_library.h"
+#include "control_interface/control.h"
+#include "control_interface/type_library.h"
 
 namespace platform {
 

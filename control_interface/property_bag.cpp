@@ -1,4 +1,4 @@
-#include "platform/hosting/interface/property_bag.h"
+#include "control_interface/property_bag.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/hosting/interface/font_object.h"
+#include "control_interface/font_object.h"
 
 namespace platform {
 

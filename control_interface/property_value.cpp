@@ -1,4 +1,4 @@
-#include "platform/hosting/interface/property_value.h"
+#include "control_interface/property_value.h"
 
 namespace platform {
 

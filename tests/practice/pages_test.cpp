@@ -2,15 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <map>
 #include <regex>
+#include <set>
 
+#include "excel/application.h"
 #include "excel/model/grid.h"
 #include "excel/model/text.h"
 #include "resources/practice/sets.h"
 #include "resources/practice/task_page.h"
 #include "resources/practice/wording.h"
 #include "resources/practice/workbooks.h"
+#include "tests/practice/each_set.h"
 
 namespace test {
 namespace {
@@ -109,19 +113,83 @@ TEST(TaskPages, SayThatAPresetFormatStaysWhereTheyShowAResult) {
   }
 }
 
-// The data range is compared series by series, so the page must not leave the order of item 2 standing when a
-// later item changes it.
-TEST(TaskPages, TellInTheChartsDataItemWhichItemChangesTheOrderOfItsSeries) {
-  constexpr int kDataTask = 2;
-  for (const practice::PracticeSet& set : practice::PracticeSets()) {
-    const std::vector<practice::Task> tasks = practice::SheetsOf(set).back().content.tasks;
-    for (int number = 1; number <= std::ssize(tasks); ++number) {
-      if (number == kDataTask || !std::ranges::count(tasks[number - 1].affects, kDataTask)) continue;
-      EXPECT_THAT(practice::Join(tasks[kDataTask - 1].wording, "\n"),
-                  testing::HasSubstr(std::to_string(number) + "번에서"))
-          << set.title;
+// The worksheet that holds the chart's data, and the chart itself unless it has a sheet of its own.
+constexpr char kChartData[] = "기타작업";
+
+// The chart's series in their order, by name.
+std::vector<std::string> SeriesOrder(const model::Book& book) {
+  excel::Application application;
+  application.Open(book);
+  const auto chart_sheet = std::ranges::find(book.sheets, model::SheetKind::kChart, &model::Sheet::kind);
+  const excel::Chart chart = chart_sheet == book.sheets.end()
+                                 ? application.Worksheets(kChartData).ChartObjects(1).Chart()
+                                 : application.Sheets(chart_sheet->name).AsChart();
+  std::vector<std::string> names;
+  for (int series = 1; series <= chart.SeriesCount(); ++series) names.push_back(chart.SeriesCollection(series).Name());
+  return names;
+}
+
+// The items of the page's last list, that of the chart, as plain text.
+std::vector<std::string> ChartItemsOnPage(const std::string& page) {
+  const std::string list = page.substr(page.rfind("<ol>"));
+  std::vector<std::string> items;
+  for (size_t at = list.find("<li>"); at != std::string::npos; at = list.find("<li>", at + 1)) {
+    items.push_back(std::regex_replace(list.substr(at, list.find("</li>", at) - at), std::regex("<[^>]*>"), " "));
+  }
+  return items;
+}
+
+// The data range is compared series by series in the key's order, which a later item may give them. The data item
+// names exactly those later items whose omission leaves the series in another order, and without them it is lost.
+TEST_P(EachSet, TellInTheChartsDataItemWhichItemChangesTheOrderOfItsSeries) {
+  const std::vector<std::string> items = ChartItemsOnPage(practice::TaskPage(set_, "답안.xls"));
+  const auto data =
+      std::ranges::find_if(items, [](const std::string& item) { return excel::Contains(item, "데이터 범위는"); });
+  ASSERT_NE(data, items.end()) << set_.title;
+  const int data_item = static_cast<int>(data - items.begin()) + 1;
+  constexpr int kChartSheet = 5;
+
+  const model::Book key = practice::SolvedWorkbook(set_, now_);
+  const std::vector<std::string> compared = SeriesOrder(key);
+  // The first area holds the categories, each of the others a series under its name.
+  excel::Application application;
+  application.Open(key);
+  const std::string ranges = data->substr(0, data->find("▶"));
+  const std::regex area(R"(\[([A-Z]+[0-9]+)(:[A-Z]+[0-9]+)?\])");
+  std::vector<std::string> on_page;
+  for (auto match = std::sregex_iterator(ranges.begin(), ranges.end(), area); match != std::sregex_iterator();
+       ++match) {
+    on_page.push_back(application.Worksheets(kChartData).Range((*match)[1].str()).Text());
+  }
+  ASSERT_FALSE(on_page.empty()) << ranges;
+  on_page.erase(on_page.begin());
+  EXPECT_THAT(on_page, testing::UnorderedElementsAreArray(compared)) << set_.title;
+
+  std::set<int> named;
+  const std::regex note(R"(계열의 순서는 ([0-9]+)번에서 바꾸므로, 완성한 차트의 계열은 \1번에서 정한 순서를 따름)");
+  for (auto match = std::sregex_iterator(data->begin(), data->end(), note); match != std::sregex_iterator(); ++match) {
+    named.insert(std::stoi((*match)[1].str()));
+  }
+
+  std::deque<std::string> labels;
+  for (auto* list : {&exam_.chart_items, &exam_.chart_format_items}) {
+    for (problem_sets::Item& item : *list) {
+      item.label = labels.emplace_back("차트 " + std::to_string(labels.size() + 1));
     }
   }
+  std::set<int> changing;
+  for (int item = data_item + 1; item <= std::ssize(items); ++item) {
+    const practice::TaskNumber left_out = {kChartSheet, item};
+    const model::Book without =
+        practice::MakeWorkbook(set_, now_, [&](practice::TaskNumber task) { return task != left_out; });
+    if (SeriesOrder(without) == compared) continue;
+    changing.insert(item);
+    std::set<std::string> deducted;
+    for (const grading::DeductionRow& row : Grade(Save(without, "partly.xls"), now_).rows) deducted.insert(row.item);
+    EXPECT_THAT(deducted, testing::Contains(labels[data_item - 1])) << set_.title << " without " << item;
+  }
+  EXPECT_EQ(named, changing) << set_.title;
+  EXPECT_EQ(on_page == compared, changing.empty()) << set_.title;
 }
 
 }  // namespace

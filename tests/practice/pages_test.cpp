@@ -15,6 +15,7 @@
 #include "resources/practice/wording.h"
 #include "resources/practice/workbooks.h"
 #include "tests/practice/each_set.h"
+#include "tests/support/files.h"
 
 namespace test {
 namespace {
@@ -190,6 +191,20 @@ TEST_P(EachSet, TellInTheChartsDataItemWhichItemChangesTheOrderOfItsSeries) {
   }
   EXPECT_EQ(named, changing) << set_.title;
   EXPECT_EQ(on_page == compared, changing.empty()) << set_.title;
+}
+
+// LibreOffice gives the cell style Default an Asian font of its own and sizes the columns by it when it saves; the help
+// page has the candidate set it to the samples' standard font, so it must name the one that every sample has.
+TEST(HelpPage, HasLibreOfficeUsersSetTheStandardFontOfEverySample) {
+  const std::string page = ReadFile(SOURCE_FOLDER "/resources/help/help.htm");
+  std::smatch advice;
+  ASSERT_TRUE(std::regex_search(page, advice, std::regex(R"(<li id="standard-font">[\s\S]*?<code>([^<]+)</code>)")));
+  for (const practice::PracticeSet& set : practice::PracticeSets()) {
+    const excel::LocalTime now = excel::CurrentLocalTime();
+    for (const model::Book& book : {practice::StartingWorkbook(set, now), practice::SolvedWorkbook(set, now)}) {
+      EXPECT_EQ(book.styles.front().font.name, advice[1].str()) << set.title;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/file_attributes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,14 +42,23 @@ void Unhide(const fs::path& path) {
 
 }  // namespace
 
-bool IsHidden(const fs::path& path) {
+bool IsHidden(const fs::path& path) { return HiddenEntries().IsHidden(path); }
+
+bool HiddenEntries::IsHidden(const fs::path& path) {
   const std::string name = NameOf(path);
   if (name.starts_with('.')) return true;
-  try {
-    return std::ranges::count(ReadNames(HiddenListFor(path)), name) > 0;
-  } catch (const FileError&) {
-    return false;
+  const fs::path list = HiddenListFor(path);
+  auto listed = listed_by_folder_.find(list);
+  if (listed == listed_by_folder_.end()) {
+    std::unordered_set<std::string> names;
+    try {
+      std::ranges::move(ReadNames(list), std::inserter(names, names.end()));
+    } catch (const FileError&) {
+      // A list that cannot be read hides nothing.
+    }
+    listed = listed_by_folder_.emplace(list, std::move(names)).first;
   }
+  return listed->second.contains(name);
 }
 
 void Hide(const fs::path& path) {

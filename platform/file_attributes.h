@@ -1,11 +1,24 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_set>
 
 namespace platform {
 
 // Whether the file or folder's name begins with a dot or stands in the `.hidden` file of the folder that holds it.
 bool IsHidden(const std::filesystem::path& path);
+
+// Answers IsHidden for many entries, reading the `.hidden` file of each folder once: at the first question about an
+// entry of that folder. Every later answer holds the folder's `.hidden` as it was then.
+class HiddenEntries {
+ public:
+  bool IsHidden(const std::filesystem::path& path);
+
+ private:
+  std::map<std::filesystem::path, std::unordered_set<std::string>> listed_by_folder_;
+};
 
 // Adds the name to that `.hidden` file, unless it is hidden already. Throws FileError.
 void Hide(const std::filesystem::path& path);

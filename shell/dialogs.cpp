@@ -31,16 +31,24 @@ int ShowBox(QWidget* owner, const QString& title, const QString& text, QMessageB
 // Leaves out what the desktop leaves out: besides the names that begin with a dot, which the dialog leaves out itself,
 // those that the `.hidden` file of their folder lists, unless the dialog is asked to show hidden files. The folders on
 // the way to the one shown stay, so that a hidden folder whose path the user typed can still be shown.
+// A folder's `.hidden` is read once while the dialog shows a folder, and again when it shows the next one.
 class HiddenEntryFilter final : public QSortFilterProxyModel {
  public:
   explicit HiddenEntryFilter(QFileDialog& dialog) : QSortFilterProxyModel(&dialog), dialog_(dialog) {}
+
+  void setSourceModel(QAbstractItemModel* model) override {
+    QSortFilterProxyModel::setSourceModel(model);
+    if (const auto* files = qobject_cast<const QFileSystemModel*>(model)) {
+      connect(files, &QFileSystemModel::rootPathChanged, this, [this] { hidden_ = {}; });
+    }
+  }
 
  protected:
   bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (!files || files->filter().testFlag(QDir::Hidden)) return true;
     const QString path = files->filePath(files->index(row, 0, parent));
-    return IsOnTheWay(path) || !platform::IsHidden(path.toStdString());
+    return IsOnTheWay(path) || !hidden_.IsHidden(path.toStdString());
   }
 
  private:
@@ -50,6 +58,7 @@ class HiddenEntryFilter final : public QSortFilterProxyModel {
   }
 
   const QFileDialog& dialog_;
+  mutable platform::HiddenEntries hidden_;
 };
 
 class PathDialog final : public QFileDialog {

@@ -1,0 +1,103 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QFileDialog>
+#include <QListView>
+#include <QTest>
+
+#include "tests/shell/window_fixture.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+using test::WindowTest;
+using testing::UnorderedElementsAreArray;
+
+// Counts the times that any process opens the file, as the kernel tells them.
+class OpenCounter {
+ public:
+  // The kernel would take successive opens for one, were there no closes between them.
+  explicit OpenCounter(const fs::path& file) : events_(inotify_init1(IN_NONBLOCK)) {
+    inotify_add_watch(events_, file.c_str(), IN_OPEN | IN_CLOSE);
+  }
+  ~OpenCounter() { close(events_); }
+  OpenCounter(const OpenCounter&) = delete;
+  OpenCounter& operator=(const OpenCounter&) = delete;
+
+  // The opens since the last call.
+  int Take() const {
+    int opens = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = read(events_, buffer, sizeof buffer)) > 0;) {
+      for (char* event = buffer; event < buffer + size;) {
+        const auto* header = reinterpret_cast<const inotify_event*>(event);
+        opens += (header->mask & IN_OPEN) != 0;
+        event += sizeof(inotify_event) + header->len;
+      }
+    }
+    return opens;
+  }
+
+ private:
+  int events_;
+};
+
+// What the open dialog lists once it has shown the folder and listed that many entries.
+std::vector<std::string> ListingOf(QFileDialog& dialog, const fs::path& folder, int count) {
+  dialog.setDirectory(folder.c_str());
+  const auto* view = dialog.findChild<QListView*>("listView");
+  const auto rows = [view] { return view->model()->rowCount(view->rootIndex()); };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == count; })) << folder << ": " << rows();
+  std::vector<std::string> names;
+  for (int row = 0; row < rows(); ++row) {
+    names.push_back(view->model()->index(row, 0, view->rootIndex()).data().toString().toStdString());
+  }
+  return names;
+}
+
+TEST_F(WindowTest, TheOpenDialogReadsAHiddenListOnceForEachListing) {
+  const fs::path folder = home_ / "답안";
+  std::vector<std::string> names;
+  for (int number = 0; number < 40; ++number) names.push_back("답안" + std::to_string(100 + number) + ".xls");
+  for (const std::string& name : names) test::WriteFile(folder / name, "");
+  const auto hiding = [&](int count) {
+    std::string list = "없는 파일.xls\n";
+    for (int number = 0; number < count; ++number) list += names[number] + '\n';
+    test::WriteFile(folder / ".hidden", list);
+    return std::vector(names.begin() + count, names.end());
+  };
+  const std::vector first_shown = hiding(10);
+  const OpenCounter opens(folder / ".hidden");
+  Start();
+  std::vector<std::string> first, second, third;
+  int first_reads = -1, second_reads = -1, third_reads = -1;
+  on_dialog_ = [&](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    opens.Take();
+    first = ListingOf(files, folder, 30);
+    first_reads = opens.Take();
+    hiding(25);
+    opens.Take();
+    ListingOf(files, home_.path(), 4);
+    second = ListingOf(files, folder, 15);
+    second_reads = opens.Take();
+    hiding(0);
+    opens.Take();
+    ListingOf(files, home_.path(), 4);
+    third = ListingOf(files, folder, 40);
+    third_reads = opens.Take();
+  };
+  Click(controls().Btn_찾기);
+  // Besides the filter, the dialog's icons may open the file once, to learn its type from its first bytes.
+  const auto once = testing::AllOf(testing::Ge(1), testing::Le(2));
+  EXPECT_THAT(first, UnorderedElementsAreArray(first_shown));
+  EXPECT_THAT(first_reads, once);
+  EXPECT_THAT(second, UnorderedElementsAreArray(names.begin() + 25, names.end()));
+  EXPECT_THAT(second_reads, once);
+  EXPECT_THAT(third, UnorderedElementsAreArray(names));
+  EXPECT_THAT(third_reads, once);
+}
+
+}  // namespace
+}  // namespace shell

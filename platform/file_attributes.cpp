@@ -48,7 +48,7 @@ bool HiddenEntries::IsHidden(const fs::path& path) {
   const std::string name = NameOf(path);
   if (name.starts_with('.')) return true;
   const fs::path list = HiddenListFor(path);
-  auto listed = listed_by_folder_.find(list);
+  auto listed = listed_by_folder_.find(list.native());
   if (listed == listed_by_folder_.end()) {
     std::unordered_set<std::string> names;
     try {
@@ -56,7 +56,7 @@ bool HiddenEntries::IsHidden(const fs::path& path) {
     } catch (const FileError&) {
       // A list that cannot be read hides nothing.
     }
-    listed = listed_by_folder_.emplace(list, std::move(names)).first;
+    listed = listed_by_folder_.emplace(list.native(), std::move(names)).first;
   }
   return listed->second.contains(name);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace platform {
@@ -17,7 +17,8 @@ class HiddenEntries {
   bool IsHidden(const std::filesystem::path& path);
 
  private:
-  std::map<std::filesystem::path, std::unordered_set<std::string>> listed_by_folder_;
+  // By the path of the `.hidden` file.
+  std::unordered_map<std::string, std::unordered_set<std::string>> listed_by_folder_;
 };
 
 // Adds the name to that `.hidden` file, unless it is hidden already. Throws FileError.

@@ -4,8 +4,10 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListView>
 #include <QSortFilterProxyModel>
 
+#include "platform/desktop.h"
 #include "platform/file_attributes.h"
 #include "shell/appearance.h"
 #include "shell/text.h"
@@ -71,11 +73,41 @@ class PathDialog final : public QFileDialog {
     setFileMode(mode);
     setViewMode(List);
     setDirectory(ToQString(start_folder.native()));
+    SetPlaces();
   }
 
   QString SelectedPath() const { return selectedFiles().value(0); }
 
   fs::path Choose() { return ShowModally(*this) == Accepted ? SelectedPath().toStdString() : ""; }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QFileDialog::showEvent(event);
+    // Only the shown dialog has the style and the font that the names are drawn in.
+    if (auto* places = findChild<QListView*>("sidebar")) {
+      // With the room of a letter, so that no name touches the frame.
+      places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                              places->fontMetrics().averageCharWidth());
+    }
+  }
+
+ private:
+  // The computer, the home folder and the Desktop, where the samples are, each with its whole name. The places that
+  // the toolkit remembers from earlier dialogs may be gone.
+  void SetPlaces() {
+    QList<QUrl> places = {QUrl("file:")};
+    for (const auto folder : {platform::SpecialFolder::kHome, platform::SpecialFolder::kDesktop}) {
+      const fs::path path = platform::GetSpecialFolderPath(folder);
+      std::error_code ignored;
+      const QUrl place = QUrl::fromLocalFile(ToQString(path.native()));
+      if (is_directory(path, ignored) && !places.contains(place)) places.append(place);
+    }
+    setSidebarUrls(places);
+    if (auto* view = findChild<QListView*>("sidebar")) {
+      view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      view->setTextElideMode(Qt::ElideNone);
+    }
+  }
 };
 
 void AddSelectedPathLine(PathDialog& dialog) {

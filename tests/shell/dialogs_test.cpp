@@ -3,6 +3,7 @@
 
 #include <QFileDialog>
 #include <QListView>
+#include <QScrollBar>
 #include <QTest>
 
 #include "tests/shell/window_fixture.h"
@@ -98,6 +99,32 @@ TEST_F(WindowTest, TheOpenDialogReadsAHiddenListOnceForEachListing) {
   EXPECT_THAT(third, UnorderedElementsAreArray(names));
   EXPECT_THAT(third_reads, once);
 }
+
+class ScaledDialogTest : public WindowTest, public testing::WithParamInterface<const char*> {
+ protected:
+  ScaledDialogTest() : WindowTest(GetParam()) {}
+};
+
+TEST_P(ScaledDialogTest, ThePlacesShowTheHomeAndTheDesktopWithTheirWholeNames) {
+  const fs::path desktop = home_ / "바탕 화면";
+  fs::create_directory(desktop);
+  test::WriteFile(home_ / ".config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/바탕 화면\"\n");
+  Start();
+  std::vector<std::string> names;
+  on_dialog_ = [&](QDialog& dialog) {
+    const auto* places = dialog.findChild<QListView*>("sidebar");
+    for (int row = 0; row < places->model()->rowCount(); ++row) {
+      const QModelIndex place = places->model()->index(row, 0);
+      names.push_back(place.data().toString().toStdString());
+      EXPECT_LE(places->sizeHintForIndex(place).width(), places->viewport()->width()) << names.back();
+    }
+    EXPECT_EQ(places->horizontalScrollBar()->maximum(), 0);
+  };
+  Click(controls().Btn_찾기);
+  EXPECT_THAT(names, testing::ElementsAre("컴퓨터", home_.path().filename(), "바탕 화면"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledDialogTest, testing::Values("1", "1.25", "1.5", "2"));
 
 }  // namespace
 }  // namespace shell

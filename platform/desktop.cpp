@@ -1,10 +1,13 @@
 #include "platform/desktop.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
@@ -43,14 +46,58 @@ fs::path DesktopFolder(const fs::path& home) {
   return desktop;
 }
 
-// Unlike execvp, posix_spawnp reports a file that cannot be executed and does not hand it to a shell.
-bool SpawnInNewSession(char* const* argv) {
+// What the watcher of an opening writes when the opener has ended.
+enum Outcome : char { kEndedWell, kFailed };
+
+// The words of a command line, as exec takes them; they point into `words`.
+std::vector<char*> ArgumentVector(std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+// Unlike execvp, posix_spawnp reports a file that cannot be executed and does not hand it to a shell. The program
+// inherits no descriptor beyond the standard ones and `kept`, unless that is marked to close on exec.
+pid_t SpawnInNewSession(char* const* argv, int kept = -1) {
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
-  closefrom(STDERR_FILENO + 1);
+  closefrom(std::max(STDERR_FILENO, kept) + 1);
   pid_t program = 0;
-  return posix_spawnp(&program, argv[0], nullptr, &attributes, argv, environ) == 0;
+  return posix_spawnp(&program, argv[0], nullptr, &attributes, argv, environ) == 0 ? program : -1;
+}
+
+// Runs in a go-between, which forks, ends at once, and leaves its child to start the program, wait for its end and
+// write the outcome to `outcome`. Nobody has to collect an exit status but the program's watcher.
+[[noreturn]] void StartAndWatch(char* const* argv, int outcome) {
+  const pid_t watcher = fork();
+  if (watcher != 0) _exit(watcher > 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+  // Keep the descriptor below those that the program must not inherit, and out of the program.
+  const int kept = STDERR_FILENO + 1;
+  if (outcome != kept && dup2(outcome, kept) < 0) _exit(EXIT_FAILURE);
+  fcntl(kept, F_SETFD, FD_CLOEXEC);
+  // Nobody may be left to read the outcome.
+  signal(SIGPIPE, SIG_IGN);
+  const pid_t program = SpawnInNewSession(argv, kept);
+  int status = 0;
+  while (program > 0 && waitpid(program, &status, 0) < 0 && errno == EINTR) {
+  }
+  // A program ended by a signal gave no verdict.
+  const bool failed = program < 0 || (WIFEXITED(status) && WEXITSTATUS(status) != EXIT_SUCCESS);
+  const char written = failed ? kFailed : kEndedWell;
+  ssize_t ignored = write(kept, &written, 1);
+  static_cast<void>(ignored);
+  _exit(EXIT_SUCCESS);
+}
+
+// Waits for the go-between that the program forked.
+bool Collect(pid_t go_between) {
+  int status = 0;
+  while (waitpid(go_between, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -69,24 +116,47 @@ bool OpenDocument(const fs::path& document) {
   return fs::exists(document, error) && StartDetached(kOpener, {fs::absolute(document, error)});
 }
 
-bool OpenWebPage(const std::string& address) { return StartDetached(kOpener, {address}); }
-
 bool StartDetached(const fs::path& program, const std::vector<std::string>& arguments) {
   std::vector<std::string> words = {program};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
+  const std::vector<char*> argv = ArgumentVector(words);
 
   // A go-between starts the program and ends at once, so that we never have to collect the program's exit status.
   const pid_t go_between = fork();
   if (go_between < 0) return false;
-  if (go_between == 0) _exit(SpawnInNewSession(argv.data()) ? EXIT_SUCCESS : EXIT_FAILURE);
-  int status = 0;
-  while (waitpid(go_between, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+  if (go_between == 0) _exit(SpawnInNewSession(argv.data()) > 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+  return Collect(go_between);
+}
+
+Opening::Opening(const std::string& page) {
+  std::vector<std::string> words = {kOpener, page};
+  const std::vector<char*> argv = ArgumentVector(words);
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) < 0) return;
+  const pid_t go_between = fork();
+  if (go_between == 0) {
+    close(ends[0]);
+    StartAndWatch(argv.data(), ends[1]);
   }
-  return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+  close(ends[1]);
+  if (go_between > 0 && Collect(go_between)) {
+    end_ = ends[0];
+  } else {
+    close(ends[0]);
+  }
+}
+
+Opening::~Opening() {
+  if (end_ >= 0) close(end_);
+}
+
+bool Opening::Failed() {
+  if (end_ < 0) return true;
+  char outcome = kEndedWell;
+  while (read(end_, &outcome, 1) < 0 && errno == EINTR) {
+  }
+  // A watcher that ended without a word gave no verdict either.
+  return outcome == kFailed;
 }
 
 }  // namespace platform

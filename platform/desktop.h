@@ -15,10 +15,28 @@ enum class SpecialFolder { kHome, kDesktop };
 // XDG user directories name, else ~/Desktop. The folder need not exist.
 std::filesystem::path GetSpecialFolderPath(SpecialFolder folder);
 
-// Open a document or a web page in its associated program, without waiting for it. False when the document does not
-// exist or the desktop's opener, xdg-open, cannot be started.
+// Open a document in its associated program, without waiting for it. False when the document does not exist or the
+// desktop's opener, xdg-open, cannot be started.
 bool OpenDocument(const std::filesystem::path& document);
-bool OpenWebPage(const std::string& address);
+
+// Hands a full path or an address to the desktop's opener, without waiting for it. The opener's end tells whether it
+// found a program for the page; it may run as long as that program does.
+class Opening {
+ public:
+  explicit Opening(const std::string& page);
+  ~Opening();
+  Opening(const Opening&) = delete;
+  Opening& operator=(const Opening&) = delete;
+
+  // Becomes readable when the opener has ended; -1 when this process could not fork to start it.
+  int EndDescriptor() const { return end_; }
+  // Whether the opener could not be started or exited with an error status; one that a signal ended has not failed.
+  // Waits for the opener's end; ask once.
+  bool Failed();
+
+ private:
+  int end_ = -1;
+};
 
 // Starts the program without a shell and lets it run on its own; a bare name is searched on PATH. False when it
 // cannot be executed.

@@ -4,14 +4,15 @@
 #include <filesystem>
 #include <string_view>
 
-// What the user can look at: the answer workbook, the help page, the publisher's web pages and the About box. A
-// document or page that the desktop cannot open gives no message.
+// What the user can look at: the answer workbook, the help page, the publisher's web pages and the About box. When the
+// desktop finds no program for the help page or a web page, a message tells what to open by hand; the workbook gives
+// no message.
 namespace shell {
 
 // Does nothing for a file that is missing or hidden.
 void ViewWorkbook(const std::filesystem::path& workbook);
 
-void OpenHelp(const std::filesystem::path& program_folder);
+void OpenHelp(QWidget& owner, const std::filesystem::path& program_folder);
 
 inline constexpr std::string_view kHomePage = "/license/";
 inline constexpr std::string_view kDownloadBoard = "/license/comuser/comp/comp_bbs.asp?qna_cd=comp1";

@@ -155,7 +155,7 @@ void comtest::mnu자료실_Click() { OpenPublisherPage(*this, program_folder_, k
 
 void comtest::mnu정오표_Click() { OpenPublisherPage(*this, program_folder_, kErrataBoard); }
 
-void comtest::mnu사용방법_Click() { OpenHelp(program_folder_); }
+void comtest::mnu사용방법_Click() { OpenHelp(*this, program_folder_); }
 
 void comtest::mnu프로그램정보_Click() { ShowAbout(*this); }
 

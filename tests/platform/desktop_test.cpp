@@ -1,6 +1,9 @@
 #include "platform/desktop.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+
+#include <optional>
 
 #include "tests/support/environment.h"
 #include "tests/support/files.h"
@@ -53,6 +56,34 @@ TEST(DesktopTest, AProgramThatCannotBeExecutedIsReported) {
   for (const char* name : {"missing", "no permission", "no program"}) {
     EXPECT_FALSE(StartDetached(folder / name, {})) << name;
   }
+}
+
+TEST(DesktopTest, AnOpeningFailsWhenTheOpenerCannotStartOrEndsWithAnError) {
+  const test::TemporaryFolder folder;
+  const test::ScopedVariable search_path("PATH", folder.path());
+  const std::pair<std::optional<std::string>, bool> cases[] = {
+      {std::nullopt, true}, {"exit 0\n", false}, {"exit 3\n", true}, {"exit 4\n", true}, {"kill -9 $$\n", false},
+  };
+  for (const auto& [opener, fails] : cases) {
+    fs::remove(folder / "xdg-open");
+    if (opener) WriteProgram(folder / "xdg-open", "#!/bin/sh\n" + *opener);
+    Opening opening("http://www.example.org/");
+    EXPECT_EQ(opening.Failed(), fails) << opener.value_or("no opener");
+  }
+}
+
+TEST(DesktopTest, AnOpeningGoesOnWithoutWaitingForTheOpener) {
+  const test::TemporaryFolder folder;
+  const test::ScopedVariable search_path("PATH", folder.path().string() + ":/usr/bin:/bin");
+  const fs::path gate = folder / "gate";
+  WriteProgram(folder / "xdg-open", "#!/bin/sh\nwhile [ ! -e '" + gate.string() + "' ]; do sleep 0.01; done\nexit 3\n");
+  Opening opening("/srv/사용방법.htm");
+  ASSERT_GE(opening.EndDescriptor(), 0);
+  pollfd end = {.fd = opening.EndDescriptor(), .events = POLLIN, .revents = 0};
+  EXPECT_EQ(poll(&end, 1, 0), 0);
+
+  test::WriteFile(gate, "");
+  EXPECT_TRUE(opening.Failed());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QListView>
 #include <QScrollBar>
+#include <QSocketNotifier>
 #include <QTest>
 
 #include "tests/shell/window_fixture.h"
@@ -98,6 +99,41 @@ TEST_F(WindowTest, TheOpenDialogReadsAHiddenListOnceForEachListing) {
   EXPECT_THAT(second_reads, once);
   EXPECT_THAT(third, UnorderedElementsAreArray(names));
   EXPECT_THAT(third_reads, once);
+}
+
+TEST_F(WindowTest, APageThatNoProgramOpensIsNamedForOpeningByHand) {
+  settings().Write("Web", "Host", "www.example.org");
+  test::WriteFile(program_folder_ / "사용방법.htm", "");
+  const fs::path opener = home_ / "bin/xdg-open";
+  const std::string help =
+      "Sollimark|warning|도움말을 열 수 없습니다. 이 파일을 열 프로그램이 없습니다.\n"
+      "웹 브라우저를 실행하고 다음 파일을 여세요.\n" +
+      (program_folder_ / "사용방법.htm").string();
+  const std::string board =
+      "Sollimark|warning|홈페이지를 열 수 없습니다. 웹 페이지를 열 프로그램이 없습니다.\n"
+      "웹 브라우저를 실행하고 주소 창에 다음 주소를 입력하세요.\n"
+      "http://www.example.org/license/comuser/comp/comp_bbs.asp?qna_cd=comp4";
+  Start();
+  // What the user meets until the window has heard the opener's end, which it listens for until then.
+  const auto answered = [this] {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window_->findChildren<QSocketNotifier*>().isEmpty(); }));
+    return TakeDialogs();
+  };
+
+  // A found program: the opener ends well, and nothing is said.
+  Click(controls().Btn_도움말);
+  EXPECT_EQ(TakeOpened(), program_folder_ / "사용방법.htm");
+  EXPECT_THAT(answered(), testing::IsEmpty());
+
+  test::WriteFile(opener, "#!/bin/sh\nexit 3\n");
+  Click(controls().Btn_도움말);
+  EXPECT_THAT(answered(), testing::ElementsAre(help));
+  menus().mnu질문답변->trigger();
+  EXPECT_THAT(answered(), testing::ElementsAre(board));
+
+  fs::remove(opener);
+  menus().mnu사용방법->trigger();
+  EXPECT_THAT(answered(), testing::ElementsAre(help));
 }
 
 class ScaledDialogTest : public WindowTest, public testing::WithParamInterface<const char*> {

@@ -91,8 +91,10 @@ TEST_F(WindowTest, TheOpenDialogReadsAHiddenListOnceForEachListing) {
     third_reads = opens.Take();
   };
   Click(controls().Btn_찾기);
-  // Besides the filter, the dialog's icons may open the file once, to learn its type from its first bytes.
-  const auto once = testing::AllOf(testing::Ge(1), testing::Le(2));
+  // Besides the filter, the dialog's icons may open the file once a listing, to learn its type from its first bytes.
+  // They do it in a thread of their own, so on a busy machine such an open may come late, in the next listing. Read
+  // for each row, the list would be opened some 40 times a listing.
+  const auto once = testing::AllOf(testing::Ge(1), testing::Le(4));
   EXPECT_THAT(first, UnorderedElementsAreArray(first_shown));
   EXPECT_THAT(first_reads, once);
   EXPECT_THAT(second, UnorderedElementsAreArray(names.begin() + 25, names.end()));

@@ -65,10 +65,10 @@ void comtest::ConnectButtons() {
     connect(controls_.Cmd_menu[index], &QAbstractButton::clicked, this, [this, index] { menus_.PopUp(index); });
   }
 
-  controls_.Btn_찾기->On("Click", [this] { mnu파일열기_Click(); });
-  controls_.Btn_문제열기->On("Click", [this] { ViewWorkbook(AnswerFile()); });
-  controls_.Btn_감점내역인쇄->On("Click", [this] { mnu인쇄_Click(); });
-  controls_.Btn_채점시작->On("Click", [this] {
+  button_keys_.Connect(controls_.Btn_찾기, [this] { mnu파일열기_Click(); });
+  button_keys_.Connect(controls_.Btn_문제열기, [this] { ViewWorkbook(AnswerFile()); });
+  button_keys_.Connect(controls_.Btn_감점내역인쇄, [this] { mnu인쇄_Click(); });
+  button_keys_.Connect(controls_.Btn_채점시작, [this] {
     mnu채점시작_Click();
     controls_.Btn_인쇄하기->setEnabled(true);
   });
@@ -94,8 +94,10 @@ void comtest::ConnectMenus() {
 
 bool comtest::eventFilter(QObject*, QEvent* event) {
   // The keys of an open menu or list also pass through this window.
-  if (event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
-    KeyDown(*static_cast<QKeyEvent*>(event));
+  if (QApplication::activePopupWidget()) return false;
+  if (event->type() == QEvent::KeyPress) KeyDown(*static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    button_keys_.Key(*static_cast<QKeyEvent*>(event));
   }
   return false;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grading/dispatch.h"
+#include "shell/button_keys.h"
 #include "shell/grading_display.h"
 #include "shell/layout.h"
 #include "shell/menus.h"
@@ -19,7 +20,8 @@ namespace shell {
 using ReportPrinter = std::function<void(const std::filesystem::path& program_folder, std::string_view set_text,
                                          const grading::GradingState& state)>;
 
-// The main window: it owns the grading state and turns clicks and keys into commands.
+// The main window: it owns the grading state and turns clicks and keys into commands. It sees every key first, and so
+// gives the skinned buttons their keys.
 //
 // Grading and the update let window messages through. Meanwhile the commands that would disturb them are refused
 // (during an update with a word why), and closing only hides the window: the run ends in silence, and then the program.
@@ -66,6 +68,7 @@ class comtest final : public ShapedWindow {
   const ReportPrinter print_;
   const Controls controls_;
   const Frm_menu menus_;
+  ButtonKeys button_keys_;
 
   grading::GradingState state_;
   GradingDisplay grading_display_;

@@ -27,7 +27,27 @@ Frm_message::Frm_message(QWidget& owner, const platform::ControlHost& host, QStr
   Place(new PictureBox(resources::FailStamp(), this), "Pic_불합격", {180, 3240, 1500, 450})
       ->setVisible(stamp == grading::Stamp::kFail);
 
-  PlaceSkinnedButton(host, *this, "Command1", "닫 기", {3000, 3240, 1425, 435})->On("Click", [this] { accept(); });
+  Command1 = PlaceSkinnedButton(host, *this, "Command1", "닫 기", {3000, 3240, 1425, 435});
+  button_keys_.Connect(Command1, [this] { accept(); });
+}
+
+bool Frm_message::focusNextPrevChild(bool next) {
+  if (!Command1->hasFocus()) return QDialog::focusNextPrevChild(next);
+  // The button is the one stop, which Tab finds already holding the focus. It then shows the focus, as if Tab had
+  // brought it there.
+  Command1->clearFocus();
+  Command1->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void Frm_message::keyPressEvent(QKeyEvent* event) {
+  button_keys_.Key(*event);
+  QDialog::keyPressEvent(event);
+}
+
+void Frm_message::keyReleaseEvent(QKeyEvent* event) {
+  button_keys_.Key(*event);
+  QDialog::keyReleaseEvent(event);
 }
 
 }  // namespace shell

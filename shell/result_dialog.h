@@ -4,6 +4,7 @@
 
 #include "grading/state.h"
 #include "platform/hosting/control_host.h"
+#include "shell/button_keys.h"
 
 namespace shell {
 
@@ -12,6 +13,15 @@ class Frm_message final : public QDialog {
  public:
   // Throws platform::ControlError when the button cannot be created.
   Frm_message(QWidget& owner, const platform::ControlHost& host, QString text, grading::Stamp stamp);
+
+ private:
+  bool focusNextPrevChild(bool next) override;
+  // The keys that the button ignores come here.
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+  platform::HostedControl* Command1;
+  ButtonKeys button_keys_;
 };
 
 }  // namespace shell

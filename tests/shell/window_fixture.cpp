@@ -81,4 +81,17 @@ void TypePath(QDialog& dialog, const fs::path& path) {
   dialog.accept();
 }
 
+int InkOnBorder(QWidget& control, const QRect& border, QColor ink) {
+  const QImage look = control.grab().toImage();
+  if (!ink.isValid()) ink = control.palette().color(QPalette::Text);
+  int dots = 0;
+  for (int x = border.left(); x <= border.right(); ++x) {
+    for (int y = border.top(); y <= border.bottom(); ++y) {
+      const bool on_border = x == border.left() || x == border.right() || y == border.top() || y == border.bottom();
+      dots += on_border && look.pixel(x, y) == ink.rgb();
+    }
+  }
+  return dots;
+}
+
 }  // namespace test

@@ -72,4 +72,8 @@ class WindowTest : public testing::Test {
 // Picks the path in an open dialog or a folder browser, as if typed.
 void TypePath(QDialog& dialog, const std::filesystem::path& path);
 
+// The dots in the ink's colour on the border of the rectangle, where a focus mark goes. The ink is by default the
+// colour of the control's text.
+int InkOnBorder(QWidget& control, const QRect& border, QColor ink = {});
+
 }  // namespace test

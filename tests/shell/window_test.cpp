@@ -13,6 +13,7 @@ namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
+using test::InkOnBorder;
 using test::WindowTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -117,20 +118,6 @@ TEST_F(WindowTest, ShortcutsHoldInHangulModeAndFollowOtherLatinLayouts) {
   };
   EXPECT_EQ(menu(u'ㅗ'), 3);
   EXPECT_EQ(menu(Qt::Key_D), std::nullopt);
-}
-
-// The dots in the colour of the control's text on the border of the rectangle.
-int InkOnBorder(QWidget& control, const QRect& border) {
-  const QImage look = control.grab().toImage();
-  const QRgb ink = control.palette().color(QPalette::Text).rgb();
-  int dots = 0;
-  for (int x = border.left(); x <= border.right(); ++x) {
-    for (int y = border.top(); y <= border.bottom(); ++y) {
-      const bool on_border = x == border.left() || x == border.right() || y == border.top() || y == border.bottom();
-      dots += on_border && look.pixel(x, y) == ink;
-    }
-  }
-  return dots;
 }
 
 TEST_F(WindowTest, TheFocusThatTheKeyboardBringsIsMarked) {

@@ -120,6 +120,31 @@ DeductionList::DeductionList(QWidget* parent)
   setTabKeyNavigation(false);
 }
 
+void DeductionList::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  focus_mark_.FocusIn(*event);
+  viewport()->update();
+}
+
+void DeductionList::focusOutEvent(QFocusEvent* event) {
+  QTableWidget::focusOutEvent(event);
+  viewport()->update();
+}
+
+void DeductionList::paintEvent(QPaintEvent* event) {
+  QTableWidget::paintEvent(event);
+  QPainter painter(viewport());
+  constexpr int kInset = 1;
+  focus_mark_.Draw(painter, *this, viewport()->rect().adjusted(kInset, kInset, -kInset, -kInset),
+                   palette().color(QPalette::Text));
+}
+
+void DeductionList::scrollContentsBy(int dx, int dy) {
+  QTableWidget::scrollContentsBy(dx, dy);
+  // Scrolling moves what has been drawn, the mark with it.
+  if (hasFocus()) viewport()->update();
+}
+
 void DeductionList::ShowRows(std::span<const grading::DeductionRow> rows) {
   if (std::ssize(rows) < rowCount()) setRowCount(0);
   for (const grading::DeductionRow& row : rows.subspan(rowCount())) Append(row);

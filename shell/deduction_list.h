@@ -4,11 +4,13 @@
 #include <QTableWidget>
 #include <span>
 
+#include "control_interface/focus_mark.h"
 #include "grading/state.h"
 
 namespace shell {
 
-// The list of deductions. A text that is too long for its column goes on in the next line.
+// The list of deductions. A text that is too long for its column goes on in the next line. The focus is marked around
+// the rows, as on the window's other controls.
 class DeductionList final : public QTableWidget {
  public:
   enum Column { kSection, kItem, kPoints, kReason };
@@ -19,9 +21,14 @@ class DeductionList final : public QTableWidget {
   void ShowRows(std::span<const grading::DeductionRow> rows);
 
  private:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
   void Append(const grading::DeductionRow& row);
 
   QIcon img_error;
+  platform::FocusMark focus_mark_;
 };
 
 }  // namespace shell

@@ -128,6 +128,7 @@ TEST_F(WindowTest, TheFocusThatTheKeyboardBringsIsMarked) {
       {controls().Txt_답안파일, controls().Txt_답안파일->rect().adjusted(2, 2, -3, -3)},
       {controls().Cob_문제유형, controls().Cob_문제유형->style()->subControlRect(
                                     QStyle::CC_ComboBox, &list, QStyle::SC_ComboBoxEditField, controls().Cob_문제유형)},
+      {controls().ListView1, controls().ListView1->viewport()->geometry().adjusted(1, 1, -2, -2)},
   };
   for (const auto& [control, mark] : controls_and_marks) {
     control->setFocus(Qt::MouseFocusReason);

@@ -79,6 +79,29 @@ TEST_F(EndToEndTest, ACandidateFailsThenPassesAndExits) {
   ExpectExit();
 }
 
+TEST_F(EndToEndTest, AKeyboardUserPressesTheButtonsThatTheFocusMarks) {
+  const fs::path samples = home_ / "Desktop" / kSamples;
+  test::WriteFile(samples / "solved.xls", test::ReadFile(installed_ / kSamples / "정답/3급합격다지기1회.xls"));
+  desktop_.StartProgram(installed_ / "Sollimark");
+  desktop_.AwaitColor(desktop_.AwaitWindow(kMainWindow), kTitleBand, resources::kFrameColor);
+
+  // From the list of sets over the answer box to 찾기.
+  constexpr int kRowOfSet = 14;
+  desktop_.Press(QStringList(kRowOfSet + 1, "Down") + QStringList{"Tab", "Tab", "space"});
+  const auto dialog = desktop_.AwaitWindow("컴활 채점 대상 파일");
+  desktop_.Type("solved.xls");
+  desktop_.Press({"Return"});
+  desktop_.AwaitGone(dialog);
+  // The focus comes back to 찾기, and goes on over 답안파일열기 to 채점시작.
+  desktop_.AwaitWindow(kMainWindow);
+  desktop_.Press({"Tab", "Tab", "Return"});
+  const auto result = desktop_.AwaitWindow("채점결과");
+  desktop_.AwaitColor(result, kStamp, resources::kGreen);
+  desktop_.Press({"Return"});
+  desktop_.AwaitGone(result);
+  ExpectExit();
+}
+
 TEST_F(EndToEndTest, WithoutTheControlLibraryItSaysSoAndFails) {
   fs::remove(installed_ / "Lumivane.ocx");
   desktop_.StartProgram(installed_ / "Sollimark");

@@ -1,6 +1,7 @@
 #include "shell/grading_display.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "shell/appearance.h"
 #include "shell/dialogs.h"
@@ -31,10 +32,16 @@ void GradingDisplay::SetStatusVisible(bool visible) { controls_.lbl_status->setV
 void GradingDisplay::SetHourglass(bool shown) { shell::SetHourglass(shown); }
 
 void GradingDisplay::SetButtonsEnabled(bool enabled) {
-  for (QWidget* button :
-       {controls_.Btn_문제열기, controls_.Btn_채점시작, controls_.Btn_감점내역인쇄, controls_.Btn_찾기}) {
-    button->setEnabled(enabled);
+  const std::initializer_list<QWidget*> buttons = {controls_.Btn_문제열기, controls_.Btn_채점시작,
+                                                   controls_.Btn_감점내역인쇄, controls_.Btn_찾기};
+  if (!enabled) {
+    const auto focused = std::ranges::find_if(buttons, &QWidget::hasFocus);
+    focused_button_ = focused == buttons.end() ? nullptr : *focused;
   }
+  for (QWidget* button : buttons) button->setEnabled(enabled);
+  // A disabled button loses the focus. Unless the user has put it elsewhere meanwhile, it takes it back with the look
+  // that it had, so that the keys go on where they were.
+  if (enabled && focused_button_ && !window_.focusWidget()) focused_button_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void GradingDisplay::ProcessEvents() { QCoreApplication::processEvents(); }

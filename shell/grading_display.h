@@ -24,6 +24,8 @@ class GradingDisplay final : public grading::GradingView {
   QWidget& window_;
   const Controls& controls_;
   const platform::ControlHost& host_;
+  // The button that held the focus when the buttons were disabled.
+  QWidget* focused_button_ = nullptr;
 };
 
 }  // namespace shell

@@ -133,6 +133,26 @@ TEST_F(ButtonKeysTest, AButtonThatCouldNotBeClickedWhenItsKeyIsCarriedOutDoesNot
   EXPECT_THAT(Done(), IsEmpty());
 }
 
+TEST_F(ButtonKeysTest, AfterARunTheFocusIsBackOnItsButtonWithTheLookThatItHad) {
+  QWidget* face = controls().Btn_채점시작->focusProxy();
+  const QRect mark = face->rect().adjusted(3, 3, -4, -4);
+  for (const bool by_keys : {false, true}) {
+    if (by_keys) {
+      face->clearFocus();
+      TabTo(controls().Btn_채점시작);
+      Press(Qt::Key_Return, {});
+    } else {
+      Click(controls().Btn_채점시작);
+    }
+    EXPECT_THAT(Done(), ElementsAre(kResult));
+    EXPECT_EQ(window_->focusWidget(), face) << by_keys;
+    // Here a dialog does not give the window back its activation, without which no focus shows.
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.operator->()));
+    EXPECT_EQ(test::InkOnBorder(*face, mark, Qt::black) > 0, by_keys) << by_keys;
+  }
+}
+
 TEST_F(ButtonKeysTest, TabMarksTheResultDialogsButtonWhoseKeysCloseTheDialogAsEscDoes) {
   const std::tuple<Qt::Key, Qt::KeyboardModifiers, bool> cases[] = {
       {Qt::Key_Return, Qt::NoModifier, true},    {Qt::Key_Enter, Qt::KeypadModifier, true},

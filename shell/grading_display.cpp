@@ -39,9 +39,9 @@ void GradingDisplay::SetButtonsEnabled(bool enabled) {
     focused_button_ = focused == buttons.end() ? nullptr : *focused;
   }
   for (QWidget* button : buttons) button->setEnabled(enabled);
-  // A disabled button loses the focus. Unless the user has put it elsewhere meanwhile, it takes it back with the look
-  // that it had, so that the keys go on where they were.
-  if (enabled && focused_button_ && !window_.focusWidget()) focused_button_->setFocus(Qt::ActiveWindowFocusReason);
+  // A disabled button loses the focus, which the window's activation after the result dialog may give to another
+  // control. The button takes it back with the look that it had, so that the keys go on where they were.
+  if (enabled && focused_button_) focused_button_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void GradingDisplay::ProcessEvents() { QCoreApplication::processEvents(); }

@@ -99,6 +99,11 @@ TEST_F(EndToEndTest, AKeyboardUserPressesTheButtonsThatTheFocusMarks) {
   desktop_.AwaitColor(result, kStamp, resources::kGreen);
   desktop_.Press({"Return"});
   desktop_.AwaitGone(result);
+  // The focus is back on 채점시작.
+  desktop_.Press({"Return"});
+  const auto again = desktop_.AwaitWindow("채점결과");
+  desktop_.Press({"Escape"});
+  desktop_.AwaitGone(again);
   ExpectExit();
 }
 

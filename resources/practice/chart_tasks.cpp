@@ -127,9 +127,15 @@ Task SetDirection(Element element, int rotation) {
           ? Quoted("가로") + "(0도)"
           // A current Excel counts clockwise.
           : "글이 오른쪽 위로 " + Number(rotation) + "도 올라가는 방향(사용자 지정 각도 " + Number(-rotation) + "°)";
-  return ChartTask(SetSentence(NameOf(element) + "의 텍스트 방향", {direction}), [=](Chart& chart) {
+  Task task = ChartTask(SetSentence(NameOf(element) + "의 텍스트 방향", {direction}), [=](Chart& chart) {
     if (const auto rotate = PartsOf(chart, element).rotate) rotate(rotation);
   });
+  // LibreOffice counts the other way round, as the file does.
+  if (rotation != model::kStackedLetters && rotation != 0) {
+    task.wording.push_back("▶ LibreOffice에서는 " + Quoted("각도") + "에 " + AsObject(Number(rotation)) +
+                           " 입력할 것(위로 올라가는 각도가 양수임)");
+  }
+  return task;
 }
 
 Task Decorate(Element element, const FrameLook& look) {
@@ -160,7 +166,10 @@ Task ShadeDownwards(const Color& top, const Color& bottom) {
                                     .own_stops = {{0, top.Rgb()}, {100, bottom.Rgb()}}};
   return {{SetSentence(NameOf(Element::kChartArea), {Quoted("그라데이션 채우기")}),
            "▶ 종류 " + Quoted("선형") + ", 방향 " + Quoted("선형 아래쪽") + "(각도 90°)",
-           "▶ 중지점은 두 개만 남기고, 위치 0%는 " + top.Wording() + ", 위치 100%는 " + bottom.Wording()},
+           "▶ 중지점은 두 개만 남기고, 위치 0%는 " + top.Wording() + ", 위치 100%는 " + bottom.Wording(),
+           // Only this angle keeps the direction in the file; with the colours the other way round it also looks so.
+           "▶ LibreOffice에서는 " + Quoted("선형") + ", " + Quoted("각도") + " 180°로 하고, " + Quoted("색상에서") +
+               "에 위치 100%의 색을, " + Quoted("색상으로") + "에 위치 0%의 색을 넣을 것"},
           {[=](Canvas& canvas) { canvas.chart.chart_area.gradient = gradient; }}};
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/environment.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -44,6 +45,15 @@ OrdinaryUser::~OrdinaryUser() {
 std::string RecordingScript(const std::filesystem::path& record) {
   return "#!/bin/sh\nPATH=/usr/bin:/bin\nrecord='" + record.string() +
          "'\nprintf '%s\\n' \"$@\" > \"$record.new\" && mv \"$record.new\" \"$record\"\n";
+}
+
+long PeakGrowthKiB(const std::function<void()>& run) {
+  rusage before = {};
+  getrusage(RUSAGE_SELF, &before);
+  run();
+  rusage after = {};
+  getrusage(RUSAGE_SELF, &after);
+  return after.ru_maxrss - before.ru_maxrss;
 }
 
 std::string AwaitFile(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,9 @@ class OrdinaryUser {
 
 // A shell script that, when started, writes its arguments to the file, one a line.
 std::string RecordingScript(const std::filesystem::path& record);
+
+// How many KiB the process's peak memory grew while `run` ran: nothing where an earlier peak was as high.
+long PeakGrowthKiB(const std::function<void()>& run);
 
 // The bytes of a file that another process is about to make; throws when it never appears.
 std::string AwaitFile(const std::filesystem::path& file);

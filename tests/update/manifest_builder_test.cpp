@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
-
 #include "platform/folders.h"
 #include "platform/settings.h"
 #include "tests/support/environment.h"
@@ -109,14 +107,8 @@ TEST_F(UpdateBuilderTest, RefusesATooLargeFileWithoutReadingIt) {
   test::WriteFile(upgrade_ / "update.exe", "");
   test::WriteFile(upgrade_ / "data/large", "");
   fs::resize_file(upgrade_ / "data/large", kMaxFileSize + 1);  // Sparse: it takes no room on the disk.
-  rusage before = {};
-  getrusage(RUSAGE_SELF, &before);
-
-  ExpectRefusal("업데이트로 보내기에 너무 큰 파일입니다: data/large");
-
-  rusage after = {};
-  getrusage(RUSAGE_SELF, &after);
-  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 << 10) << "KiB more at the peak";
+  const long growth = test::PeakGrowthKiB([&] { ExpectRefusal("업데이트로 보내기에 너무 큰 파일입니다: data/large"); });
+  EXPECT_LT(growth, 16 << 10) << "KiB more at the peak";
 }
 
 TEST_F(UpdateBuilderTest, RefusesLinksToFilesAsToFolders) {

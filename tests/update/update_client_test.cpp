@@ -2,11 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include <sys/resource.h>
-
 #include <optional>
 
 #include "platform/folders.h"
+#include "tests/support/environment.h"
 #include "tests/update/fake_window.h"
 #include "tests/update/ftp_server.h"
 #include "tests/update/keys.h"
@@ -321,15 +320,13 @@ TEST_F(UpdateClientTest, AServerThatNeverAnswersQuitHoldsNeitherTheWindowNorTheR
 }
 
 TEST_F(UpdateClientTest, AnEndlessFileIsCutOffAtItsSignedSize) {
-  rusage before = {};
-  getrusage(RUSAGE_SELF, &before);
-  Serve("endless", kWorkbookName);
-  WatchEvents(20s);
-  ExpectNothingInstalled(ElementsAre(kFailed));
-  ExpectEndedWithin(20s);
-  rusage after = {};
-  getrusage(RUSAGE_SELF, &after);
-  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 16 << 10) << "KiB more at the peak";
+  const long growth = test::PeakGrowthKiB([&] {
+    Serve("endless", kWorkbookName);
+    WatchEvents(20s);
+    ExpectNothingInstalled(ElementsAre(kFailed));
+    ExpectEndedWithin(20s);
+  });
+  EXPECT_LT(growth, 16 << 10) << "KiB more at the peak";
   EXPECT_FALSE(fs::exists(installed_ / "Update" / workbook_));
 }
 

@@ -1,7 +1,5 @@
 #include "excel/xls/reader.h"
 
-#include <sys/resource.h>
-
 #include <cmath>
 
 #include "excel/formula/parse.h"
@@ -12,6 +10,7 @@
 #include "excel/xls/writer.h"
 #include "tests/excel/xls/sample_book.h"
 #include "tests/excel/xls/streams.h"
+#include "tests/support/environment.h"
 #include "tests/support/files.h"
 
 namespace excel::xls {
@@ -138,12 +137,9 @@ TEST(ReaderTest, CountingTheSubstreamsTakesNoMoreMemoryThanTheSheets) {
   while (stream.size() + empty_substream.size() <= kMaxFileSize) {
     stream.insert(stream.end(), empty_substream.begin(), empty_substream.end());
   }
-  rusage before = {};
-  getrusage(RUSAGE_SELF, &before);
-  EXPECT_THAT([&] { ReadWorkbookStream(std::move(stream), ""); }, RefusedWith("찾을 수 없습니다"));
-  rusage after = {};
-  getrusage(RUSAGE_SELF, &after);
-  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 8 << 10) << "KiB more at the peak";
+  const long growth = test::PeakGrowthKiB(
+      [&] { EXPECT_THAT([&] { ReadWorkbookStream(std::move(stream), ""); }, RefusedWith("찾을 수 없습니다")); });
+  EXPECT_LT(growth, 8 << 10) << "KiB more at the peak";
 }
 
 TEST(ReaderTest, ASheetWhoseOffsetStopsShortOfItsBofIsFoundAtTheNextOne) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -58,14 +59,25 @@ std::vector<char*> ArgumentVector(std::vector<std::string>& words) {
 }
 
 // Unlike execvp, posix_spawnp reports a file that cannot be executed and does not hand it to a shell. The program
-// inherits no descriptor beyond the standard ones and `kept`, unless that is marked to close on exec.
+// inherits no descriptor beyond the standard ones and `kept`, unless that is marked to close on exec. An ignored or
+// blocked signal would outlive exec and reach every program that it starts in turn (a pipeline whose reader ends
+// would never end), so the program begins with every signal at its default and none blocked.
 pid_t SpawnInNewSession(char* const* argv, int kept = -1) {
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+  sigset_t signals;
+  // Every bit, for sigfillset leaves out the signals that the C library keeps for its threads, and posix_spawn would
+  // start the program with those ignored.
+  std::memset(&signals, 0xFF, sizeof signals);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   closefrom(std::max(STDERR_FILENO, kept) + 1);
   pid_t program = 0;
-  return posix_spawnp(&program, argv[0], nullptr, &attributes, argv, environ) == 0 ? program : -1;
+  const bool started = posix_spawnp(&program, argv[0], nullptr, &attributes, argv, environ) == 0;
+  posix_spawnattr_destroy(&attributes);
+  return started ? program : -1;
 }
 
 // Runs in a go-between, which forks, ends at once, and leaves its child to start the program, wait for its end and

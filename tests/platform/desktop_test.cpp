@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pthread.h>
 
+#include <csignal>
+#include <functional>
 #include <optional>
+#include <tuple>
 
 #include "tests/support/environment.h"
 #include "tests/support/files.h"
@@ -55,6 +59,57 @@ TEST(DesktopTest, AProgramThatCannotBeExecutedIsReported) {
   WriteProgram(folder / "no program", "exit 0\n");
   for (const char* name : {"missing", "no permission", "no program"}) {
     EXPECT_FALSE(StartDetached(folder / name, {})) << name;
+  }
+}
+
+// Ignores and blocks signals, as a caller may, for as long as it lives.
+class ScopedSignals {
+ public:
+  ScopedSignals() {
+    for (const int ignored : {SIGPIPE, SIGINT, SIGHUP}) {
+      old_actions_.emplace_back(ignored, std::signal(ignored, SIG_IGN));
+    }
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    sigaddset(&blocked, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &blocked, &old_mask_);
+  }
+  ~ScopedSignals() {
+    pthread_sigmask(SIG_SETMASK, &old_mask_, nullptr);
+    for (const auto& [number, action] : old_actions_) std::signal(number, action);
+  }
+  ScopedSignals(const ScopedSignals&) = delete;
+  ScopedSignals& operator=(const ScopedSignals&) = delete;
+
+ private:
+  std::vector<std::pair<int, sighandler_t>> old_actions_;
+  sigset_t old_mask_;
+};
+
+TEST(DesktopTest, AStartedProgramIgnoresAndBlocksNoSignal) {
+  const test::TemporaryFolder folder;
+  const test::ScopedVariable search_path("PATH", folder.path());
+  // The shell reads its own status before it starts anything, and reports beside itself.
+  constexpr char kStub[] =
+      "#!/bin/sh\n"
+      "while read -r line; do\n"
+      "  case $line in SigBlk:* | SigIgn:*) echo \"$line\" ;; esac\n"
+      "done < /proc/$$/status > \"$0.signals.new\"\n"
+      "PATH=/usr/bin:/bin mv \"$0.signals.new\" \"$0.signals\"\n";
+  WriteProgram(folder / "xdg-open", kStub);
+  WriteProgram(folder / "updater", kStub);
+  test::WriteFile(folder / "답안.xls", "");
+  const std::tuple<const char*, std::function<bool()>, fs::path> starts[] = {
+      {"a document", [&] { return OpenDocument(folder / "답안.xls"); }, folder / "xdg-open.signals"},
+      {"a program", [&] { return StartDetached(folder / "updater", {}); }, folder / "updater.signals"},
+      {"a page", [] { return !Opening("http://www.example.org/").Failed(); }, folder / "xdg-open.signals"},
+  };
+  const ScopedSignals signals;
+  for (const auto& [what, start, report] : starts) {
+    fs::remove(report);
+    EXPECT_TRUE(start()) << what;
+    EXPECT_EQ(test::AwaitFile(report), "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\n") << what;
   }
 }
 

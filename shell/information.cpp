@@ -30,15 +30,26 @@ void OpenOrExplain(QWidget& owner, const std::string& page, const char* failure)
 
 }  // namespace
 
-void ViewWorkbook(const std::filesystem::path& workbook) {
+void ViewWorkbook(QWidget& owner, const std::filesystem::path& workbook) {
   std::error_code ignored;
-  if (is_regular_file(workbook, ignored) && !platform::IsHidden(workbook)) platform::OpenDocument(workbook);
+  if (!is_regular_file(workbook, ignored) || platform::IsHidden(workbook)) return;
+  // A full path cannot be mistaken for an option or an address.
+  OpenOrExplain(owner, std::filesystem::absolute(workbook, ignored),
+                "답안 파일을 열 수 없습니다. 이 파일을 열 프로그램이 없습니다.\n"
+                "스프레드시트 프로그램을 실행하고 다음 파일을 여세요.\n%1");
 }
 
 void OpenHelp(QWidget& owner, const std::filesystem::path& program_folder) {
   std::error_code ignored;
   // A full path cannot be mistaken for an option or an address.
-  OpenOrExplain(owner, std::filesystem::absolute(program_folder / "사용방법.htm", ignored),
+  const std::filesystem::path help = std::filesystem::absolute(program_folder / "사용방법.htm", ignored);
+  // The opener fails for a missing file too, and its failure would be blamed on a missing program.
+  if (!exists(help, ignored)) {
+    return ShowMessage(&owner,
+                       QString("도움말을 열 수 없습니다. 도움말 파일이 없습니다.\n%1").arg(ToQString(help.string())),
+                       QMessageBox::Warning);
+  }
+  OpenOrExplain(owner, help,
                 "도움말을 열 수 없습니다. 이 파일을 열 프로그램이 없습니다.\n"
                 "웹 브라우저를 실행하고 다음 파일을 여세요.\n%1");
 }

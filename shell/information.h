@@ -5,13 +5,13 @@
 #include <string_view>
 
 // What the user can look at: the answer workbook, the help page, the publisher's web pages and the About box. When the
-// desktop finds no program for the help page or a web page, a message tells what to open by hand; the workbook gives
-// no message.
+// desktop finds no program for one of them, a message tells what to open by hand.
 namespace shell {
 
-// Does nothing for a file that is missing or hidden.
-void ViewWorkbook(const std::filesystem::path& workbook);
+// Does nothing and says nothing for a file that is missing or hidden.
+void ViewWorkbook(QWidget& owner, const std::filesystem::path& workbook);
 
+// Says so when the help file is missing.
 void OpenHelp(QWidget& owner, const std::filesystem::path& program_folder);
 
 inline constexpr std::string_view kHomePage = "/license/";

@@ -66,7 +66,7 @@ void comtest::ConnectButtons() {
   }
 
   button_keys_.Connect(controls_.Btn_찾기, [this] { mnu파일열기_Click(); });
-  button_keys_.Connect(controls_.Btn_문제열기, [this] { ViewWorkbook(AnswerFile()); });
+  button_keys_.Connect(controls_.Btn_문제열기, [this] { ViewWorkbook(*this, AnswerFile()); });
   button_keys_.Connect(controls_.Btn_감점내역인쇄, [this] { mnu인쇄_Click(); });
   button_keys_.Connect(controls_.Btn_채점시작, [this] {
     mnu채점시작_Click();

@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
+#include <QSocketNotifier>
 #include <QStyleOption>
 #include <QTest>
 
@@ -226,6 +227,47 @@ TEST_F(WindowTest, DocumentsGoToTheDesktopsOpenerUnlessHidden) {
   menus().mnu사용방법->trigger();
   EXPECT_EQ(TakeOpened(), program_folder_ / "사용방법.htm");
   EXPECT_THAT(TakeDialogs(), IsEmpty());
+}
+
+TEST_F(WindowTest, AWorkbookOrHelpThatCannotBeOpenedIsNamedWithItsPath) {
+  const fs::path help = program_folder_ / "사용방법.htm";
+  const fs::path opener = home_ / "bin/xdg-open";
+  const std::string no_program =
+      "Sollimark|warning|답안 파일을 열 수 없습니다. 이 파일을 열 프로그램이 없습니다.\n"
+      "스프레드시트 프로그램을 실행하고 다음 파일을 여세요.\n" +
+      answer_file_.string();
+  const std::string no_help = "Sollimark|warning|도움말을 열 수 없습니다. 도움말 파일이 없습니다.\n" + help.string();
+  Start();
+  // What the user meets once the window has heard the end of each opener that it started.
+  const auto answered = [this] {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window_->findChildren<QSocketNotifier*>().isEmpty(); }));
+    return TakeDialogs();
+  };
+
+  ChooseInputs();
+  Click(controls().Btn_문제열기);
+  EXPECT_EQ(TakeOpened(), answer_file_);
+  EXPECT_THAT(answered(), IsEmpty());
+  Click(controls().Btn_도움말);
+  EXPECT_THAT(answered(), ElementsAre(no_help));
+  EXPECT_FALSE(fs::exists(home_ / "opened"));
+
+  // An opener that fails, and then none at all.
+  test::WriteFile(opener, "#!/bin/sh\nexit 3\n");
+  Click(controls().Btn_문제열기);
+  EXPECT_THAT(answered(), ElementsAre(no_program));
+  const fs::path hidden = home_ / "숨김.xls";
+  test::WriteFile(hidden, "");
+  platform::Hide(hidden);
+  for (const fs::path& path : {fs::path(), home_ / "지운 답안.xls", hidden, home_.path()}) {
+    controls().Txt_답안파일->setText(path.c_str());
+    Click(controls().Btn_문제열기);
+    EXPECT_THAT(answered(), IsEmpty()) << path;
+  }
+  fs::remove(opener);
+  ChooseInputs();
+  Click(controls().Btn_문제열기);
+  EXPECT_THAT(answered(), ElementsAre(no_program));
 }
 
 TEST_F(WindowTest, TheWebPagesNeedAHostAndAboutTellsTheVersion) {

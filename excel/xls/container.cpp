@@ -44,6 +44,13 @@ using Owned = std::unique_ptr<Object, Unreference>;
 
 [[noreturn]] void ThrowTooNew() { ThrowOtherFormat("Excel 2007 이후의 형식(.xlsx)으로 저장된 파일입니다."); }
 
+// The way back is given in the words that LibreOffice's menu and save dialog show.
+[[noreturn]] void ThrowOpenDocument() {
+  throw Error(
+      "OpenDocument 스프레드시트 형식(.ods)으로 저장된 파일입니다. LibreOffice Calc에서 "
+      "파일(F) ▸ 다른 이름으로 저장(A)...을 고르고 \"Excel 97–2003 (.xls)\" 형식으로 다시 저장하십시오.");
+}
+
 [[noreturn]] void ThrowBrokenContainer() { ThrowDamaged("파일이 잘렸거나 내부 구조가 올바르지 않습니다"); }
 
 // libgsf reports each flaw of a file on standard error; the caller gets one reason instead.
@@ -51,7 +58,7 @@ void SilenceLibraryWarnings() {
   static std::once_flag once;
   std::call_once(once, [] {
     const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL);
-    for (const char* domain : {"libgsf", "libgsf:msole"}) {
+    for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:zip"}) {
       g_log_set_handler(
           domain, levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     }
@@ -71,9 +78,45 @@ Bytes ReadFile(const std::filesystem::path& file) {
   return bytes;
 }
 
+std::optional<int> FindChild(GsfInfile* folder, std::string_view name) {
+  for (int i = 0, count = gsf_infile_num_children(folder); i < count; ++i) {
+    const char* found = gsf_infile_name_by_index(folder, i);
+    if (found && EqualsIgnoringCase(found, name)) return i;
+  }
+  return std::nullopt;
+}
+
+// Such a file begins with the entry "mimetype", stored as it is, which holds the document's media type.
+bool IsOpenDocumentSpreadsheet(std::string_view zip) {
+  constexpr size_t kMethodAt = 8, kSizeAt = 18, kNameSizeAt = 26, kExtraSizeAt = 28, kNameAt = 30;
+  constexpr std::string_view kName = "mimetype", kType = "application/vnd.oasis.opendocument.spreadsheet";
+  if (!zip.starts_with(kZipSignature) || zip.size() < kNameAt) return false;
+  const auto number_at = [&](size_t offset, size_t size) {
+    size_t number = 0;
+    for (size_t i = size; i-- > 0;) number = number << 8 | static_cast<uint8_t>(zip[offset + i]);
+    return number;
+  };
+  const size_t name_size = number_at(kNameSizeAt, 2);
+  const size_t data_at = kNameAt + name_size + number_at(kExtraSizeAt, 2);
+  return number_at(kMethodAt, 2) == 0 && zip.substr(kNameAt, name_size) == kName && data_at <= zip.size() &&
+         zip.substr(data_at, number_at(kSizeAt, 4)) == kType;
+}
+
+// Its parts are listed in "[Content_Types].xml", and those of a workbook lie below "xl". Part names ignore case.
+bool IsWorkbookPackage(std::string_view zip) {
+  if (!zip.starts_with(kZipSignature)) return false;
+  SilenceLibraryWarnings();
+  const Owned<GsfInput> input(
+      gsf_input_memory_new(reinterpret_cast<const guint8*>(zip.data()), std::ssize(zip), false));
+  const Owned<GsfInfile> root(gsf_infile_zip_new(input.get(), nullptr));
+  return root && FindChild(root.get(), "[Content_Types].xml") && FindChild(root.get(), "xl");
+}
+
+// Excel's own format since 2007 and OpenDocument are both ZIP archives; any other archive is no workbook either.
 [[noreturn]] void RefuseOtherKind(std::string_view content) {
   if (content.empty()) throw Error("파일이 비어 있습니다.");
-  if (content.starts_with(kZipSignature)) ThrowTooNew();
+  if (IsOpenDocumentSpreadsheet(content)) ThrowOpenDocument();
+  if (IsWorkbookPackage(content)) ThrowTooNew();
   if (std::ranges::any_of(kOldSignatures, [&](auto start) { return content.starts_with(start); })) ThrowTooOld();
   content.remove_prefix(std::min(content.find_first_not_of(kMarkupPadding), content.size()));
   if (content.starts_with('<') || content.starts_with("MIME-Version")) {
@@ -111,14 +154,6 @@ void CheckDirectorySize(ByteView file) {
     if (++sectors << shift > kMaxDirectorySize) ThrowBrokenContainer();
     sector = entry(table_sector(sector / per_sector), sector % per_sector);
   }
-}
-
-std::optional<int> FindChild(GsfInfile* folder, std::string_view name) {
-  for (int i = 0, count = gsf_infile_num_children(folder); i < count; ++i) {
-    const char* found = gsf_infile_name_by_index(folder, i);
-    if (found && EqualsIgnoringCase(found, name)) return i;
-  }
-  return std::nullopt;
 }
 
 Bytes ExtractStream(Bytes file) {

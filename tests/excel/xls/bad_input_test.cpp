@@ -17,13 +17,48 @@ std::string Packed(const Bytes& stream) {
 
 std::string Text(const Fields& fields) { return {fields.bytes().begin(), fields.bytes().end()}; }
 
+uint32_t Crc32(std::string_view bytes) {
+  uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    crc ^= static_cast<uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+  }
+  return ~crc;
+}
+
+// A ZIP archive of these entries, stored uncompressed in this order.
+std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
+  const auto bytes = [](std::string_view text) {
+    return ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  };
+  Fields local, directory;
+  for (const auto& [name, content] : entries) {
+    Fields common;
+    common.U16(20).U16(0).U16(0).U16(0).U16(0).U32(Crc32(content)).U32(content.size()).U32(content.size());
+    common.U16(name.size()).U16(0);
+    directory.U32(0x02014B50).U16(20).Append(common).Zeros(10).U32(local.size()).Append(bytes(name));
+    local.U32(0x04034B50).Append(common).Append(bytes(name)).Append(bytes(content));
+  }
+  Fields end;
+  end.U32(0x06054B50).Zeros(4).U16(entries.size()).U16(entries.size()).U32(directory.size()).U32(local.size()).U16(0);
+  return Text(local) + Text(directory) + Text(end);
+}
+
 TEST(BadInputTest, EachKindOfFileHasItsReasonAndStaysAsItWas) {
   const std::string sound = Packed(MakeStream({}, {}));
   std::string other_document = sound;
   other_document[sound.find(Text(Fields().WideUnits(u"Workbook")))] = 'X';
   const std::pair<std::string, std::string> cases[] = {
       {"", "비어 있습니다"},
-      {"PK\x03\x04 and so on", "(.xlsx)으로 저장된 파일입니다. Excel에서 \"Excel 97-2003 통합 문서\""},
+      {"PK\x03\x04 and so on", "통합 문서가 아닌"},
+      {Zip({{"_rels/.rels", ""}, {"xl/workbook.xml", ""}, {"[Content_Types].xml", ""}}),
+       "(.xlsx)으로 저장된 파일입니다. Excel에서 \"Excel 97-2003 통합 문서\""},
+      {Zip({{"[content_types].xml", ""}, {"XL/Workbook.xml", ""}}), "(.xlsx)"},
+      {Zip({{"[Content_Types].xml", ""}, {"word/document.xml", ""}}), "통합 문서가 아닌"},
+      {Zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", ""}}),
+       "OpenDocument 스프레드시트 형식(.ods)으로 저장된 파일입니다. LibreOffice Calc에서 "
+       "파일(F) ▸ 다른 이름으로 저장(A)...을 고르고 \"Excel 97–2003 (.xls)\" 형식으로 다시 저장하십시오."},
+      {Zip({{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", ""}}), "통합 문서가 아닌"},
       {"\xEF\xBB\xBF\r\n<html><table>", "HTML"},
       {"\xFF\xFE<\0h\0"s, "HTML"},
       {"이름,점수\n", "통합 문서가 아닌"},

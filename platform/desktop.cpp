@@ -122,12 +122,6 @@ fs::path GetSpecialFolderPath(SpecialFolder folder) {
   return Tidy(folder == SpecialFolder::kDesktop ? DesktopFolder(home) : home);
 }
 
-bool OpenDocument(const fs::path& document) {
-  std::error_code error;
-  // A full path cannot be mistaken for an option or an address.
-  return fs::exists(document, error) && StartDetached(kOpener, {fs::absolute(document, error)});
-}
-
 bool StartDetached(const fs::path& program, const std::vector<std::string>& arguments) {
   std::vector<std::string> words = {program};
   words.insert(words.end(), arguments.begin(), arguments.end());

@@ -15,10 +15,6 @@ enum class SpecialFolder { kHome, kDesktop };
 // XDG user directories name, else ~/Desktop. The folder need not exist.
 std::filesystem::path GetSpecialFolderPath(SpecialFolder folder);
 
-// Open a document in its associated program, without waiting for it. False when the document does not exist or the
-// desktop's opener, xdg-open, cannot be started.
-bool OpenDocument(const std::filesystem::path& document);
-
 // Hands a full path or an address to the desktop's opener, without waiting for it. The opener's end tells whether it
 // found a program for the page; it may run as long as that program does.
 class Opening {

@@ -45,11 +45,10 @@ TEST(DesktopTest, ADocumentReachesTheOpenerUntouchedByAShell) {
   const test::ScopedVariable search_path("PATH", folder.path());
   const fs::path document = folder / "답안 $(exit); 'a'.xls";
   test::WriteFile(document, "");
-  EXPECT_FALSE(OpenDocument(document));
+  EXPECT_TRUE(Opening(document).Failed());
 
   WriteProgram(folder / "xdg-open", test::RecordingScript(folder / "opened"));
-  EXPECT_FALSE(OpenDocument(folder / "missing.xls"));
-  ASSERT_TRUE(OpenDocument(document));
+  ASSERT_FALSE(Opening(document).Failed());
   EXPECT_EQ(test::AwaitFile(folder / "opened"), document.string() + "\n");
 }
 
@@ -101,7 +100,7 @@ TEST(DesktopTest, AStartedProgramIgnoresAndBlocksNoSignal) {
   WriteProgram(folder / "updater", kStub);
   test::WriteFile(folder / "답안.xls", "");
   const std::tuple<const char*, std::function<bool()>, fs::path> starts[] = {
-      {"a document", [&] { return OpenDocument(folder / "답안.xls"); }, folder / "xdg-open.signals"},
+      {"a document", [&] { return !Opening(folder / "답안.xls").Failed(); }, folder / "xdg-open.signals"},
       {"a program", [&] { return StartDetached(folder / "updater", {}); }, folder / "updater.signals"},
       {"a page", [] { return !Opening("http://www.example.org/").Failed(); }, folder / "xdg-open.signals"},
   };

@@ -8,7 +8,7 @@
 #include "control_interface/property_bag.h"
 #include "control_interface/type_library.h"
 
-namespace platform {
+namespace control_interface {
 
 // The container's view of one control, which it also shows to the other controls of the window.
 class ControlWrapper {
@@ -63,4 +63,4 @@ class Control {
   virtual void WriteProperties(PropertyBag& bag) const = 0;
 };
 
-}  // namespace platform
+}  // namespace control_interface

@@ -3,7 +3,7 @@
 #include <QString>
 #include <stdexcept>
 
-namespace platform {
+namespace control_interface {
 
 // Any failure of a control, its library or its container. The text is fit to be shown to the user.
 class ControlError : public std::runtime_error {
@@ -11,4 +11,4 @@ class ControlError : public std::runtime_error {
   explicit ControlError(const QString& reason) : std::runtime_error(reason.toStdString()) {}
 };
 
-}  // namespace platform
+}  // namespace control_interface

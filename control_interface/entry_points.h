@@ -7,7 +7,7 @@
 #include "control_interface/control.h"
 #include "control_interface/type_library.h"
 
-namespace platform {
+namespace control_interface {
 
 enum class RegistryTable { kTypeLibraries, kControls };
 
@@ -32,16 +32,16 @@ class ClassFactory {
   virtual std::unique_ptr<Control> CreateInstance() const = 0;
 };
 
-}  // namespace platform
+}  // namespace control_interface
 
 // All that a control library exports. A host looks them up by name and never links them.
 extern "C" {
 
-Q_DECL_EXPORT void DllRegisterServer(platform::Registrar& registrar);
-Q_DECL_EXPORT void DllUnregisterServer(platform::Registrar& registrar);
+Q_DECL_EXPORT void DllRegisterServer(control_interface::Registrar& registrar);
+Q_DECL_EXPORT void DllUnregisterServer(control_interface::Registrar& registrar);
 
 // A new factory that the caller owns, or null when the library has no such class.
-Q_DECL_EXPORT platform::ClassFactory* DllGetClassObject(const QUuid& class_id);
+Q_DECL_EXPORT control_interface::ClassFactory* DllGetClassObject(const QUuid& class_id);
 
 // Whether no control and no factory of the library is alive.
 Q_DECL_EXPORT bool DllCanUnloadNow();

@@ -1,6 +1,6 @@
 #include "control_interface/focus_mark.h"
 
-namespace platform {
+namespace control_interface {
 
 void FocusMark::FocusIn(const QFocusEvent& event) {
   switch (event.reason()) {
@@ -28,4 +28,4 @@ void FocusMark::Draw(QPainter& painter, const QWidget& control, const QRect& ins
   painter.restore();
 }
 
-}  // namespace platform
+}  // namespace control_interface

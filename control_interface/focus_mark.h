@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 
-namespace platform {
+namespace control_interface {
 
 // The mark of the keyboard's focus: a dotted line just inside a control, shown only while the control has the focus
 // that the keyboard brought, so that the mouse leaves the control's look alone. The window's controls and the
@@ -22,4 +22,4 @@ class FocusMark {
   bool from_keyboard_ = false;
 };
 
-}  // namespace platform
+}  // namespace control_interface

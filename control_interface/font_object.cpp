@@ -1,6 +1,6 @@
 #include "control_interface/font_object.h"
 
-namespace platform {
+namespace control_interface {
 
 FontObject::FontObject(const QFont& font) : shared_(std::make_shared<Shared>(Shared{font})) {}
 
@@ -18,4 +18,4 @@ FontObject::Subscription FontObject::Subscribe(std::function<void()> changed) {
   return subscription;
 }
 
-}  // namespace platform
+}  // namespace control_interface

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace control_interface {
 
 // A reference to a font: copies share it, and a change made through one shows in all.
 class FontObject {
@@ -32,4 +32,4 @@ class FontObject {
   std::shared_ptr<Shared> shared_;
 };
 
-}  // namespace platform
+}  // namespace control_interface

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace control_interface {
 namespace {
 
 auto HasKey(const QString& key) {
@@ -30,4 +30,4 @@ void PropertyBag::Remove(const QString& key) { std::erase_if(entries_, HasKey(ke
 
 void PropertyBag::Append(const QString& key, const PropertyValue& value) { entries_.push_back({key, Unshared(value)}); }
 
-}  // namespace platform
+}  // namespace control_interface

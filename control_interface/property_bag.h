@@ -7,7 +7,7 @@
 
 #include "control_interface/property_value.h"
 
-namespace platform {
+namespace control_interface {
 
 // The stored properties of one control. Keys match whatever their letter case. Fonts go in and come out as copies,
 // so controls that are loaded from one bag share nothing.
@@ -48,4 +48,4 @@ class PropertyBag {
   std::vector<Entry> entries_;
 };
 
-}  // namespace platform
+}  // namespace control_interface

@@ -1,6 +1,6 @@
 #include "control_interface/property_value.h"
 
-namespace platform {
+namespace control_interface {
 
 int32_t WholeNumber(const PropertyValue& value) {
   if (const auto* flag = std::get_if<bool>(&value)) return *flag ? -1 : 0;
@@ -9,4 +9,4 @@ int32_t WholeNumber(const PropertyValue& value) {
   throw ControlError("값이 정수가 아닙니다");
 }
 
-}  // namespace platform
+}  // namespace control_interface

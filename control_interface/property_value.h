@@ -10,7 +10,7 @@
 #include "control_interface/control_error.h"
 #include "control_interface/font_object.h"
 
-namespace platform {
+namespace control_interface {
 
 // The value of a property or of an event's argument. Enumerations and colours are 32-bit; no picture is a null image.
 using PropertyValue = std::variant<bool, int16_t, int32_t, float, QString, FontObject, QImage>;
@@ -46,4 +46,4 @@ PropertyValue ToValue(const T& value) {
   }
 }
 
-}  // namespace platform
+}  // namespace control_interface

@@ -10,7 +10,7 @@
 
 #include "control_interface/property_value.h"
 
-namespace platform {
+namespace control_interface {
 
 class Control;
 
@@ -110,4 +110,4 @@ struct TypeLibrary {
   QString ClassName(const ClassInfo& info) const { return name + '.' + info.name; }
 };
 
-}  // namespace platform
+}  // namespace control_interface

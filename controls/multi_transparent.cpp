@@ -9,7 +9,7 @@
 namespace controls {
 namespace {
 
-using platform::FontObject;
+using control_interface::FontObject;
 
 constexpr QSize kInitialSize(227, 78);
 constexpr QSize kMinimumSize(28, 20);
@@ -25,7 +25,7 @@ QFont InitialFont() {
 
 // For the enumerations that are stored in 16 bits.
 template <typename Enumeration>
-void WriteShort(platform::PropertyBag& bag, const QString& key, Enumeration value, Enumeration fallback) {
+void WriteShort(control_interface::PropertyBag& bag, const QString& key, Enumeration value, Enumeration fallback) {
   bag.Write(key, static_cast<int16_t>(value), static_cast<int16_t>(fallback));
 }
 
@@ -35,7 +35,7 @@ MultiTransparent::MultiTransparent() : UserControl(kInitialSize), caption_(kDefa
   setMinimumSize(kMinimumSize);
 }
 
-void MultiTransparent::Initialize(platform::ControlSite& site) {
+void MultiTransparent::Initialize(control_interface::ControlSite& site) {
   UserControl::Initialize(site);
   LayoutTextRect();
   DrawControl();
@@ -47,7 +47,7 @@ void MultiTransparent::InitProperties() {
   transparent_ = true;
 }
 
-void MultiTransparent::ReadProperties(const platform::PropertyBag& bag) {
+void MultiTransparent::ReadProperties(const control_interface::PropertyBag& bag) {
   appearance_ = bag.Read("Appearance", Appearance::k3D);
   border_style_ = bag.Read("BorderStyle", BorderStyle::None);
   back_color_ = bag.Read("BackColor", OleColor::kButtonFace);
@@ -64,7 +64,7 @@ void MultiTransparent::ReadProperties(const platform::PropertyBag& bag) {
   if (kind_ == Kind::OptionButton) option_value_ = bag.Read("Value", false);
 }
 
-void MultiTransparent::WriteProperties(platform::PropertyBag& bag) const {
+void MultiTransparent::WriteProperties(control_interface::PropertyBag& bag) const {
   WriteShort(bag, "Appearance", appearance_, Appearance::k3D);
   WriteShort(bag, "BorderStyle", border_style_, BorderStyle::None);
   bag.Write("BackColor", back_color_, OleColor::kButtonFace);
@@ -189,12 +189,12 @@ void MultiTransparent::Toggle() {
 // Clears this one too; the caller selects it afterwards.
 void MultiTransparent::ClearOtherOptions() {
   try {
-    for (platform::ControlWrapper* other : site().WindowControls()) {
+    for (control_interface::ControlWrapper* other : site().WindowControls()) {
       if (other->Class().id != site().Class().id) continue;
-      if (platform::As<Kind>(other->Get("TipoControl")) != Kind::OptionButton) continue;
+      if (control_interface::As<Kind>(other->Get("TipoControl")) != Kind::OptionButton) continue;
       if (other->Container() == site().Container()) other->Set("Value", false);
     }
-  } catch (const platform::ControlError&) {
+  } catch (const control_interface::ControlError&) {
     // The options not yet visited keep their values; this one is still selected.
   }
 }

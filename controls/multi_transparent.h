@@ -29,14 +29,14 @@ enum CONST_DTFLAGS : int32_t {
 // An enabled check box or option button raises Click twice for one click: from the release, and as every kind does.
 class MultiTransparent final : public UserControl {
  public:
-  enum Event : platform::DispatchId { kClick = 1, kDblClick, kMouseDown, kMouseMove, kMouseUp, kResize };
+  enum Event : control_interface::DispatchId { kClick = 1, kDblClick, kMouseDown, kMouseMove, kMouseUp, kResize };
 
   MultiTransparent();
 
-  void Initialize(platform::ControlSite& site) override;
+  void Initialize(control_interface::ControlSite& site) override;
   void InitProperties() override;
-  void ReadProperties(const platform::PropertyBag& bag) override;
-  void WriteProperties(platform::PropertyBag& bag) const override;
+  void ReadProperties(const control_interface::PropertyBag& bag) override;
+  void WriteProperties(control_interface::PropertyBag& bag) const override;
 
   void DrawControl();
 
@@ -61,8 +61,8 @@ class MultiTransparent final : public UserControl {
   void SetAppareance(Appearance appearance) { Put("Appearance", appearance_, appearance); }
   controls::BorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(controls::BorderStyle style) { Put("BorderStyle", border_style_, style); }
-  platform::FontObject Font() const { return font_; }
-  void SetFont(platform::FontObject font) { Put("Font", font_, font); }
+  control_interface::FontObject Font() const { return font_; }
+  void SetFont(control_interface::FontObject font) { Put("Font", font_, font); }
   CONST_DTFLAGS TextAlignment() const { return text_alignment_; }
   void SetTextAlignment(CONST_DTFLAGS flags) { Put("TextAlignment", text_alignment_, flags); }
   QString Caption() const { return caption_; }
@@ -122,7 +122,7 @@ class MultiTransparent final : public UserControl {
   OleColor fore_color_ = OleColor::kBlack;
   Appearance appearance_ = Appearance::k3D;
   controls::BorderStyle border_style_ = controls::BorderStyle::None;
-  platform::FontObject font_;
+  control_interface::FontObject font_;
 
   bool hover_ = false;
   bool pressed_ = false;

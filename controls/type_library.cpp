@@ -7,21 +7,25 @@
 namespace controls {
 namespace {
 
-namespace dispid = platform::dispid;
-using platform::ArgumentInfo;
-using platform::Control;
-using platform::PropertyValue;
+namespace dispid = control_interface::dispid;
+using control_interface::ArgumentInfo;
+using control_interface::Control;
+using control_interface::PropertyValue;
 
 template <typename Class, typename T>
-platform::PropertyInfo Property(const char* name, platform::DispatchId id, const char* type, T (Class::*get)() const,
-                                void (Class::*put)(T), const char* help = "") {
+control_interface::PropertyInfo Property(const char* name, control_interface::DispatchId id, const char* type,
+                                         T (Class::*get)() const, void (Class::*put)(T), const char* help = "") {
   return {
       .name = name,
       .id = id,
       .type = type,
-      .get = [get](const Control& control) { return platform::ToValue((static_cast<const Class&>(control).*get)()); },
-      .put = [put](Control& control,
-                   const PropertyValue& value) { (static_cast<Class&>(control).*put)(platform::As<T>(value)); },
+      .get =
+          [get](const Control& control) {
+            return control_interface::ToValue((static_cast<const Class&>(control).*get)());
+          },
+      .put = [put](
+                 Control& control,
+                 const PropertyValue& value) { (static_cast<Class&>(control).*put)(control_interface::As<T>(value)); },
       .help = help,
   };
 }
@@ -32,7 +36,7 @@ std::vector<ArgumentInfo> MouseArguments() {
   return {{"Button", "Integer"}, {"Shift", "Integer"}, {"x", "Single"}, {"y", "Single"}};
 }
 
-platform::ClassInfo ButtonClass() {
+control_interface::ClassInfo ButtonClass() {
   using C = xpcmdbutton;
   return {
       .name = "xpcmdbutton",
@@ -67,7 +71,7 @@ platform::ClassInfo ButtonClass() {
   };
 }
 
-platform::ClassInfo MultiTransparentClass() {
+control_interface::ClassInfo MultiTransparentClass() {
   using C = MultiTransparent;
   return {
       .name = "MultiTransparent",
@@ -106,7 +110,7 @@ platform::ClassInfo MultiTransparentClass() {
   };
 }
 
-std::vector<platform::EnumerationInfo> Enumerations() {
+std::vector<control_interface::EnumerationInfo> Enumerations() {
   return {
       {"State_b", {{"Normal_", 0}, {"Default_", 1}}},
       {"TipoControl", {{"Label", 0}, {"CheckBox", 1}, {"OptionButton", 2}, {"Label Con Grafico", 3}}},
@@ -130,8 +134,8 @@ std::vector<platform::EnumerationInfo> Enumerations() {
 
 }  // namespace
 
-const platform::TypeLibrary& TypeLibrary() {
-  static const platform::TypeLibrary library = {
+const control_interface::TypeLibrary& TypeLibrary() {
+  static const control_interface::TypeLibrary library = {
       .name = "Prj_Lumivane",
       .id = QUuid("6a5f885b-1924-4dee-82f1-d2b07ae75b6d"),
       .major_version = 2,

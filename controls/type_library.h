@@ -5,6 +5,6 @@
 namespace controls {
 
 // The description of Lumivane and its two classes. Its identifiers are fixed for all builds.
-const platform::TypeLibrary& TypeLibrary();
+const control_interface::TypeLibrary& TypeLibrary();
 
 }  // namespace controls

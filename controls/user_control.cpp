@@ -25,17 +25,17 @@ Mouse UserControl::ToMouse(const QMouseEvent& event) const {
           .position = pixel - SurfaceRect().topLeft()};
 }
 
-bool UserControl::Raise(platform::DispatchId event, std::span<platform::PropertyValue> arguments) {
+bool UserControl::Raise(control_interface::DispatchId event, std::span<control_interface::PropertyValue> arguments) {
   const QPointer<QWidget> self(this);
   site_->RaiseEvent(event, arguments);
   return !self.isNull();
 }
 
-bool UserControl::RaiseMouse(platform::DispatchId event, Mouse& mouse) {
-  platform::PropertyValue arguments[] = {mouse.button, mouse.shift, static_cast<float>(mouse.position.x()),
-                                         static_cast<float>(mouse.position.y())};
+bool UserControl::RaiseMouse(control_interface::DispatchId event, Mouse& mouse) {
+  control_interface::PropertyValue arguments[] = {mouse.button, mouse.shift, static_cast<float>(mouse.position.x()),
+                                                  static_cast<float>(mouse.position.y())};
   const bool alive = Raise(event, arguments);
-  mouse.button = platform::As<int16_t>(arguments[0]);
+  mouse.button = control_interface::As<int16_t>(arguments[0]);
   return alive;
 }
 

@@ -13,10 +13,10 @@ namespace controls {
 //
 // An event's handler may destroy the control. Raise and RaiseMouse then return false, and the caller must return
 // without touching a member.
-class UserControl : public QWidget, public platform::Control {
+class UserControl : public QWidget, public control_interface::Control {
  public:
   QWidget& Window() override { return *this; }
-  void Initialize(platform::ControlSite& site) override { site_ = &site; }
+  void Initialize(control_interface::ControlSite& site) override { site_ = &site; }
 
  protected:
   explicit UserControl(QSize size);
@@ -39,11 +39,11 @@ class UserControl : public QWidget, public platform::Control {
   QPoint PointerPosition() const;
   Mouse ToMouse(const QMouseEvent& event) const;
 
-  platform::ControlSite& site() const { return *site_; }
-  bool Raise(platform::DispatchId event, std::span<platform::PropertyValue> arguments = {});
+  control_interface::ControlSite& site() const { return *site_; }
+  bool Raise(control_interface::DispatchId event, std::span<control_interface::PropertyValue> arguments = {});
 
   // `mouse.button` takes over what the handler leaves in that argument.
-  bool RaiseMouse(platform::DispatchId event, Mouse& mouse);
+  bool RaiseMouse(control_interface::DispatchId event, Mouse& mouse);
 
   void resizeEvent(QResizeEvent*) override { Resize(); }
   void showEvent(QShowEvent* event) override;
@@ -54,7 +54,7 @@ class UserControl : public QWidget, public platform::Control {
   void focusOutEvent(QFocusEvent*) override { ExitFocus(); }
 
  private:
-  platform::ControlSite* site_ = nullptr;
+  control_interface::ControlSite* site_ = nullptr;
   LiveObject live_;
 };
 

@@ -9,8 +9,8 @@
 namespace controls {
 namespace {
 
-namespace dispid = platform::dispid;
-using platform::FontObject;
+namespace dispid = control_interface::dispid;
+using control_interface::FontObject;
 
 constexpr QSize kInitialSize(95, 29);
 constexpr QPoint kPictureCorner(5, 2);
@@ -32,7 +32,7 @@ xpcmdbutton::xpcmdbutton() : UserControl(kInitialSize) {
   Timer1.callOnTimeout(this, [this] { WatchPointer(); });
 }
 
-void xpcmdbutton::Initialize(platform::ControlSite& site) {
+void xpcmdbutton::Initialize(control_interface::ControlSite& site) {
   UserControl::Initialize(site);
   RefreshFace();
 }
@@ -43,7 +43,7 @@ void xpcmdbutton::InitProperties() {
   SetFont(site().AmbientFont());
 }
 
-void xpcmdbutton::ReadProperties(const platform::PropertyBag& bag) {
+void xpcmdbutton::ReadProperties(const control_interface::PropertyBag& bag) {
   state_ = bag.Read("State", State_b::Normal_);
   SetEnabled(bag.Read("Enabled", true));
   SetCaption(bag.Read("Caption", site().DisplayName()));
@@ -54,7 +54,7 @@ void xpcmdbutton::ReadProperties(const platform::PropertyBag& bag) {
   fore_color_ = bag.Read("FontColor", OleColor::kBlack);
 }
 
-void xpcmdbutton::WriteProperties(platform::PropertyBag& bag) const {
+void xpcmdbutton::WriteProperties(control_interface::PropertyBag& bag) const {
   bag.Write("State", state_, State_b::Normal_);
   bag.Write("Enabled", Enabled(), true);
   bag.Write("Caption", lbl.text, site().DisplayName());
@@ -138,7 +138,7 @@ void xpcmdbutton::MouseUp(Mouse mouse) {
 
 void xpcmdbutton::keyPressEvent(QKeyEvent* event) {
   if (!RaiseKey(dispid::kKeyDown, *event) || event->text().isEmpty()) return;
-  platform::PropertyValue arguments[] = {static_cast<int16_t>(event->text().front().unicode())};
+  control_interface::PropertyValue arguments[] = {static_cast<int16_t>(event->text().front().unicode())};
   Raise(dispid::kKeyPress, arguments);
 }
 
@@ -148,10 +148,10 @@ void xpcmdbutton::keyReleaseEvent(QKeyEvent* event) {
   RaiseKey(dispid::kKeyUp, *event);
 }
 
-bool xpcmdbutton::RaiseKey(platform::DispatchId id, QKeyEvent& event) {
+bool xpcmdbutton::RaiseKey(control_interface::DispatchId id, QKeyEvent& event) {
   // The button only reports keys; they go on to the window and its shortcuts.
   event.ignore();
-  platform::PropertyValue arguments[] = {KeyCode(event.keyCombination()), ShiftState(event.modifiers())};
+  control_interface::PropertyValue arguments[] = {KeyCode(event.keyCombination()), ShiftState(event.modifiers())};
   return Raise(id, arguments);
 }
 

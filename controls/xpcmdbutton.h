@@ -17,14 +17,14 @@ enum class State_b : int32_t { Normal_, Default_ };
 // never from a key.
 class xpcmdbutton final : public UserControl {
  public:
-  static constexpr platform::DispatchId kMouseOut = 1;
+  static constexpr control_interface::DispatchId kMouseOut = 1;
 
   xpcmdbutton();
 
-  void Initialize(platform::ControlSite& site) override;
+  void Initialize(control_interface::ControlSite& site) override;
   void InitProperties() override;
-  void ReadProperties(const platform::PropertyBag& bag) override;
-  void WriteProperties(platform::PropertyBag& bag) const override;
+  void ReadProperties(const control_interface::PropertyBag& bag) override;
+  void WriteProperties(control_interface::PropertyBag& bag) const override;
 
   bool Enabled() const { return isEnabledTo(parentWidget()); }
   void SetEnabled(bool enabled);
@@ -32,8 +32,8 @@ class xpcmdbutton final : public UserControl {
   void SetState(State_b state);
   QString Caption() const { return lbl.text; }
   void SetCaption(QString caption);
-  platform::FontObject Font() const { return lbl.font; }
-  void SetFont(platform::FontObject font);
+  control_interface::FontObject Font() const { return lbl.font; }
+  void SetFont(control_interface::FontObject font);
   QImage Picture() const { return Pict_Img; }
   void SetPicture(QImage picture);
 
@@ -51,8 +51,8 @@ class xpcmdbutton final : public UserControl {
  private:
   struct Label {
     QString text;
-    platform::FontObject font;
-    platform::FontObject::Subscription font_changes;
+    control_interface::FontObject font;
+    control_interface::FontObject::Subscription font_changes;
     QColor color;
   };
 
@@ -67,7 +67,7 @@ class xpcmdbutton final : public UserControl {
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-  bool RaiseKey(platform::DispatchId id, QKeyEvent& event);
+  bool RaiseKey(control_interface::DispatchId id, QKeyEvent& event);
   void WatchPointer();
   void Changed(const QString& property);
   void RefreshFace();
@@ -91,7 +91,7 @@ class xpcmdbutton final : public UserControl {
   ButtonFace resting_face_ = ButtonFace::kNormal;
   ButtonFace shown_face_ = ButtonFace::kNormal;
   // Marked only where the keyboard brought the focus, so that the mouse sees the faces alone.
-  platform::FocusMark focus_mark_;
+  control_interface::FocusMark focus_mark_;
 };
 
 }  // namespace controls

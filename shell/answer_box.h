@@ -15,7 +15,7 @@ class AnswerBox final : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-  platform::FocusMark focus_mark_;
+  control_interface::FocusMark focus_mark_;
 };
 
 }  // namespace shell

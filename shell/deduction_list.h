@@ -28,7 +28,7 @@ class DeductionList final : public QTableWidget {
   void Append(const grading::DeductionRow& row);
 
   QIcon img_error;
-  platform::FocusMark focus_mark_;
+  control_interface::FocusMark focus_mark_;
 };
 
 }  // namespace shell

@@ -54,7 +54,7 @@ void GradingDisplay::ShowResult(std::string_view text, grading::Stamp stamp) {
   try {
     Frm_message dialog(window_, host_, ToQString(text), stamp);
     ShowModally(dialog);
-  } catch (const platform::ControlError&) {
+  } catch (const control_interface::ControlError&) {
     // The control library has gone since the start. The user is still due the result.
     ShowMessage(text, grading::MessageIcon::kNone);
   }

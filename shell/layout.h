@@ -52,7 +52,7 @@ struct Controls {
   QLabel* Label4;
 };
 
-// Sizes the window and fills it with its controls in their first state. Throws platform::ControlError when the
+// Sizes the window and fills it with its controls in their first state. Throws control_interface::ControlError when the
 // skinned buttons cannot be created.
 Controls LayOut(QWidget& window, const platform::ControlHost& host);
 

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   std::optional<shell::comtest> window;
   try {
     window.emplace(program, host, problem_sets::ProblemSets(), shell::PrintDeductionReport);
-  } catch (const platform::ControlError& failure) {
+  } catch (const control_interface::ControlError& failure) {
     const QString reasons = QString("%1\n%2").arg(failure.what(), registration_failure).trimmed();
     shell::ShowMessage(nullptr, "프로그램을 시작할 수 없습니다.\n\n" + reasons, QMessageBox::Critical);
     return EXIT_FAILURE;

@@ -27,8 +27,8 @@ using ReportPrinter = std::function<void(const std::filesystem::path& program_fo
 // (during an update with a word why), and closing only hides the window: the run ends in silence, and then the program.
 class comtest final : public ShapedWindow {
  public:
-  // `program` is the running program's full path; the host must outlive the window. Throws platform::ControlError
-  // when the skinned buttons cannot be created.
+  // `program` is the running program's full path; the host must outlive the window. Throws
+  // control_interface::ControlError when the skinned buttons cannot be created.
   comtest(const std::filesystem::path& program, const platform::ControlHost& host,
           const std::vector<grading::ProblemSet>& sets, ReportPrinter print);
 

@@ -14,7 +14,7 @@ QString RegisterControlLibrary(platform::ControlHost& host, const std::filesyste
   try {
     host.Register(library);
     return {};
-  } catch (const platform::ControlError& failure) {
+  } catch (const control_interface::ControlError& failure) {
     return failure.what();
   }
 }

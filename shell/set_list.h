@@ -17,7 +17,7 @@ class SetList final : public QComboBox {
   void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
-  platform::FocusMark focus_mark_;
+  control_interface::FocusMark focus_mark_;
 };
 
 }  // namespace shell

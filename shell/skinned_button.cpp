@@ -6,7 +6,7 @@ namespace shell {
 
 platform::HostedControl* PlaceSkinnedButton(const platform::ControlHost& host, QWidget& container, const QString& name,
                                             const QString& caption, Twips place) {
-  const platform::PropertyBag stored = {{"Caption", caption}, {"Font", TextFont()}};
+  const control_interface::PropertyBag stored = {{"Caption", caption}, {"Font", TextFont()}};
   return Place(host.Load("Prj_Lumivane.xpcmdbutton", name, container, stored), name, place);
 }
 

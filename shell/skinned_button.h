@@ -5,7 +5,7 @@
 
 namespace shell {
 
-// Places an xpcmdbutton of the control library. Throws platform::ControlError when it cannot be created.
+// Places an xpcmdbutton of the control library. Throws control_interface::ControlError when it cannot be created.
 platform::HostedControl* PlaceSkinnedButton(const platform::ControlHost& host, QWidget& container, const QString& name,
                                             const QString& caption, Twips place);
 

@@ -9,8 +9,8 @@ namespace {
 constexpr char kId[] = "/Id";
 constexpr char kLibrary[] = "/Library";
 
-QString Key(RegistryTable table, const QString& name) {
-  return (table == RegistryTable::kControls ? "Controls/" : "TypeLibraries/") + name;
+QString Key(control_interface::RegistryTable table, const QString& name) {
+  return (table == control_interface::RegistryTable::kControls ? "Controls/" : "TypeLibraries/") + name;
 }
 
 QSettings Open(const std::filesystem::path& file) { return {QString::fromStdString(file), QSettings::IniFormat}; }
@@ -22,7 +22,8 @@ std::filesystem::path ClassRegistry::UserFile() {
   return std::filesystem::path(folder.toStdString()) / "Sollimark" / "classes.ini";
 }
 
-std::optional<ClassRegistry::Entry> ClassRegistry::Find(RegistryTable table, const QString& name) const {
+std::optional<ClassRegistry::Entry> ClassRegistry::Find(control_interface::RegistryTable table,
+                                                        const QString& name) const {
   const QString key = Key(table, name);
   if (const auto change = changes_.find(key); change != changes_.end()) return change->second;
 
@@ -33,11 +34,13 @@ std::optional<ClassRegistry::Entry> ClassRegistry::Find(RegistryTable table, con
   return entry;
 }
 
-void ClassRegistry::Add(RegistryTable table, const QString& name, const Entry& entry) {
+void ClassRegistry::Add(control_interface::RegistryTable table, const QString& name, const Entry& entry) {
   changes_[Key(table, name)] = entry;
 }
 
-void ClassRegistry::Remove(RegistryTable table, const QString& name) { changes_[Key(table, name)] = std::nullopt; }
+void ClassRegistry::Remove(control_interface::RegistryTable table, const QString& name) {
+  changes_[Key(table, name)] = std::nullopt;
+}
 
 bool ClassRegistry::Save() const {
   QSettings settings = Open(file_);

@@ -24,9 +24,9 @@ class ClassRegistry {
   // The file need not exist.
   explicit ClassRegistry(std::filesystem::path file) : file_(std::move(file)) {}
 
-  std::optional<Entry> Find(RegistryTable table, const QString& name) const;
-  void Add(RegistryTable table, const QString& name, const Entry& entry);
-  void Remove(RegistryTable table, const QString& name);
+  std::optional<Entry> Find(control_interface::RegistryTable table, const QString& name) const;
+  void Add(control_interface::RegistryTable table, const QString& name, const Entry& entry);
+  void Remove(control_interface::RegistryTable table, const QString& name);
 
   // Merges the changes into the file; false when it cannot be written.
   bool Save() const;

@@ -30,13 +30,13 @@ class ControlHost {
   // A control with its stored properties, owned by `container`. Throws ControlError when the class is not registered,
   // its library is gone or no longer has it, or a stored value has the wrong type.
   HostedControl* Load(const QString& class_name, const QString& name, QWidget& container,
-                      const PropertyBag& stored) const;
+                      const control_interface::PropertyBag& stored) const;
 
   // Likewise a new control that has never been stored, as a designer places it.
   HostedControl* Create(const QString& class_name, const QString& name, QWidget& container) const;
 
  private:
-  std::unique_ptr<ClassFactory> Factory(const QString& class_name) const;
+  std::unique_ptr<control_interface::ClassFactory> Factory(const QString& class_name) const;
 
   ClassRegistry registry_;
 };

@@ -18,9 +18,10 @@ class ControlLibrary {
   const std::filesystem::path& file() const { return file_; }
 
   // The four entry points. Each throws ControlError when the library lacks it.
-  void Register(Registrar& registrar) const;
-  void Unregister(Registrar& registrar) const;
-  std::unique_ptr<ClassFactory> Factory(const QUuid& class_id) const;  // Null for a class that it does not have.
+  void Register(control_interface::Registrar& registrar) const;
+  void Unregister(control_interface::Registrar& registrar) const;
+  std::unique_ptr<control_interface::ClassFactory> Factory(
+      const QUuid& class_id) const;  // Null for a class that it does not have.
   bool CanUnloadNow() const;
 
  private:

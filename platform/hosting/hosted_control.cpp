@@ -10,19 +10,21 @@ namespace {
 template <typename Member>
 const Member& Named(const std::vector<Member>& members, const QString& name) {
   const auto member = std::ranges::find(members, name, &Member::name);
-  if (member == members.end()) throw ControlError("컨트롤에 없는 속성, 메서드 또는 이벤트입니다: " + name);
+  if (member == members.end())
+    throw control_interface::ControlError("컨트롤에 없는 속성, 메서드 또는 이벤트입니다: " + name);
   return *member;
 }
 
-const PropertyInfo* FindEnabledProperty(const ClassInfo& info) {
-  const auto property = std::ranges::find(info.properties, dispid::kEnabled, &PropertyInfo::id);
+const control_interface::PropertyInfo* FindEnabledProperty(const control_interface::ClassInfo& info) {
+  const auto property =
+      std::ranges::find(info.properties, control_interface::dispid::kEnabled, &control_interface::PropertyInfo::id);
   return property == info.properties.end() ? nullptr : &*property;
 }
 
 }  // namespace
 
-HostedControl::HostedControl(const ClassFactory& factory, const QString& name, QWidget& container,
-                             const PropertyBag* stored)
+HostedControl::HostedControl(const control_interface::ClassFactory& factory, const QString& name, QWidget& container,
+                             const control_interface::PropertyBag* stored)
     : QWidget(&container),
       class_(factory.Class()),
       enabled_property_(FindEnabledProperty(class_)),
@@ -43,11 +45,11 @@ HostedControl::HostedControl(const ClassFactory& factory, const QString& name, Q
   }
 }
 
-PropertyValue HostedControl::Get(const QString& property) const {
+control_interface::PropertyValue HostedControl::Get(const QString& property) const {
   return Named(class_.properties, property).get(*control_);
 }
 
-void HostedControl::Set(const QString& property, const PropertyValue& value) {
+void HostedControl::Set(const QString& property, const control_interface::PropertyValue& value) {
   Named(class_.properties, property).put(*control_, value);
 }
 
@@ -58,17 +60,17 @@ void HostedControl::On(const QString& event, Handler handler) {
 }
 
 void HostedControl::On(const QString& event, std::function<void()> handler) {
-  On(event, [handler = std::move(handler)](std::span<PropertyValue>) { handler(); });
+  On(event, [handler = std::move(handler)](std::span<control_interface::PropertyValue>) { handler(); });
 }
 
-PropertyBag HostedControl::Save() const {
-  PropertyBag bag;
+control_interface::PropertyBag HostedControl::Save() const {
+  control_interface::PropertyBag bag;
   control_->WriteProperties(bag);
   return bag;
 }
 
-std::vector<ControlWrapper*> HostedControl::WindowControls() const {
-  std::vector<ControlWrapper*> controls;
+std::vector<control_interface::ControlWrapper*> HostedControl::WindowControls() const {
+  std::vector<control_interface::ControlWrapper*> controls;
   for (HostedControl* control : window()->findChildren<HostedControl*>()) {
     // A dialog is a child of its owner, but a window of its own.
     if (control->window() == window()) controls.push_back(control);
@@ -79,12 +81,13 @@ std::vector<ControlWrapper*> HostedControl::WindowControls() const {
 void HostedControl::NotifyChanged(const QString& property) {
   if (enabled_property_ && property == enabled_property_->name && !forwarding_enabled_) {
     const QScopedValueRollback forwarding(forwarding_enabled_, true);
-    setEnabled(As<bool>(enabled_property_->get(*control_)));
+    setEnabled(control_interface::As<bool>(enabled_property_->get(*control_)));
   }
   emit PropertyChanged(property);
 }
 
-void HostedControl::RaiseEvent(DispatchId event, std::span<PropertyValue> arguments) {
+void HostedControl::RaiseEvent(control_interface::DispatchId event,
+                               std::span<control_interface::PropertyValue> arguments) {
   const auto found = handlers_.find(event);
   if (found == handlers_.end()) return;
   // The copy survives a handler that destroys this object.

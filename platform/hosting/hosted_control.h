@@ -13,20 +13,21 @@
 namespace platform {
 
 // A control in its window: place, show and enable it like any widget. Its object name is the instance's name.
-class HostedControl final : public QWidget, public ControlSite {
+class HostedControl final : public QWidget, public control_interface::ControlSite {
   Q_OBJECT
 
  public:
-  using Handler = std::function<void(std::span<PropertyValue> arguments)>;
+  using Handler = std::function<void(std::span<control_interface::PropertyValue> arguments)>;
 
   // Without `stored` the control starts as a new instance. See ControlHost, which finds the factory.
-  HostedControl(const ClassFactory& factory, const QString& name, QWidget& container, const PropertyBag* stored);
+  HostedControl(const control_interface::ClassFactory& factory, const QString& name, QWidget& container,
+                const control_interface::PropertyBag* stored);
 
   QString DisplayName() const override { return objectName(); }
-  const ClassInfo& Class() const override { return class_; }
+  const control_interface::ClassInfo& Class() const override { return class_; }
   const QWidget* Container() const override { return parentWidget(); }
-  PropertyValue Get(const QString& property) const override;
-  void Set(const QString& property, const PropertyValue& value) override;
+  control_interface::PropertyValue Get(const QString& property) const override;
+  void Set(const QString& property, const control_interface::PropertyValue& value) override;
 
   // Throws ControlError for an unknown method.
   void Call(const QString& method);
@@ -36,7 +37,7 @@ class HostedControl final : public QWidget, public ControlSite {
   void On(const QString& event, std::function<void()> handler);
 
   // What ControlHost::Load needs to make this control again.
-  PropertyBag Save() const;
+  control_interface::PropertyBag Save() const;
 
  signals:
   // The control has changed and is due to be saved with its window.
@@ -44,20 +45,20 @@ class HostedControl final : public QWidget, public ControlSite {
 
  private:
   QFont AmbientFont() const override { return Container()->font(); }
-  std::vector<ControlWrapper*> WindowControls() const override;
+  std::vector<control_interface::ControlWrapper*> WindowControls() const override;
   void NotifyChanged(const QString& property) override;
-  void RaiseEvent(DispatchId event, std::span<PropertyValue> arguments) override;
+  void RaiseEvent(control_interface::DispatchId event, std::span<control_interface::PropertyValue> arguments) override;
   void RequestHeight(int pixels) override { resize(width(), pixels); }
 
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
-  const ClassInfo& class_;
+  const control_interface::ClassInfo& class_;
   // The property that is kept in step with this widget's enabled state; null for a class without one.
-  const PropertyInfo* enabled_property_;
+  const control_interface::PropertyInfo* enabled_property_;
   bool forwarding_enabled_ = false;
-  std::map<DispatchId, Handler> handlers_;
-  std::unique_ptr<Control> control_;
+  std::map<control_interface::DispatchId, Handler> handlers_;
+  std::unique_ptr<control_interface::Control> control_;
 };
 
 }  // namespace platform

@@ -5,8 +5,8 @@
 namespace test {
 namespace {
 
-using platform::As;
-using platform::FontObject;
+using control_interface::As;
+using control_interface::FontObject;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -138,7 +138,7 @@ TEST_F(Button, RestsOnTheFaceThatItsPropertiesChoose) {
   auto& button = Place(kButton, {});
   const struct {
     const char* property;
-    platform::PropertyValue value;
+    control_interface::PropertyValue value;
     QRgb face;
   } steps[] = {
       {"State", 1, kDefault},         {"State", 2, kDefault},        {"State", 0, kNormal},
@@ -230,14 +230,14 @@ TEST_F(Button, StoresOnlyWhatDiffersFromTheDefaults) {
   EXPECT_EQ(As<QString>(fresh.Get("Caption")), "Command1");
   EXPECT_THAT(Keys(fresh.Save()), IsEmpty());
 
-  const platform::PropertyBag stored = {{"State", 1},
-                                        {"Enabled", false},
-                                        {"Caption", "닫 기"},
-                                        {"Font", CrispFont()},
-                                        {"Picture", Filled({4, 4}, kRed)},
-                                        {"helpbutton", true},
-                                        {"userbutton", true},
-                                        {"FontColor", 0xFF0000}};
+  const control_interface::PropertyBag stored = {{"State", 1},
+                                                 {"Enabled", false},
+                                                 {"Caption", "닫 기"},
+                                                 {"Font", CrispFont()},
+                                                 {"Picture", Filled({4, 4}, kRed)},
+                                                 {"helpbutton", true},
+                                                 {"userbutton", true},
+                                                 {"FontColor", 0xFF0000}};
   auto& button = Place(kButton, stored);
   EXPECT_EQ(button.Save().entries(), stored.entries());
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr QRect kControlPlace(40, 30, 120, 40);
 
-std::string Describe(const QString& event, std::span<platform::PropertyValue> arguments) {
+std::string Describe(const QString& event, std::span<control_interface::PropertyValue> arguments) {
   QStringList numbers;
   for (const auto& argument : arguments) {
     const auto* real = std::get_if<float>(&argument);
@@ -35,13 +35,13 @@ Form::Form(const std::string& density) : density_("QT_SCALE_FACTOR", density) {
   Settle();
 }
 
-platform::HostedControl& Form::Place(const char* class_name, const platform::PropertyBag& stored, const QString& name,
-                                     QWidget* container) {
+platform::HostedControl& Form::Place(const char* class_name, const control_interface::PropertyBag& stored,
+                                     const QString& name, QWidget* container) {
   control_ = host_.Load(class_name, name, container ? *container : window_, stored);
   control_->setGeometry(kControlPlace);
   control_->show();
-  for (const platform::EventInfo& event : control_->Class().events) {
-    control_->On(event.name, [this, &event](std::span<platform::PropertyValue> arguments) {
+  for (const control_interface::EventInfo& event : control_->Class().events) {
+    control_->On(event.name, [this, &event](std::span<control_interface::PropertyValue> arguments) {
       events_.push_back(Describe(event.name, arguments));
     });
   }
@@ -102,7 +102,7 @@ QFont CrispFont() {
   return font;
 }
 
-std::vector<std::string> Keys(const platform::PropertyBag& bag) {
+std::vector<std::string> Keys(const control_interface::PropertyBag& bag) {
   std::vector<std::string> keys;
   for (const auto& entry : bag.entries()) keys.push_back(entry.key.toStdString());
   return keys;

@@ -28,7 +28,7 @@ class Form : public testing::Test {
   ~Form() override;
 
   // Loads and shows a control, and logs its events from then on.
-  platform::HostedControl& Place(const char* class_name, const platform::PropertyBag& stored,
+  platform::HostedControl& Place(const char* class_name, const control_interface::PropertyBag& stored,
                                  const QString& name = "Control1", QWidget* container = nullptr);
 
   void MoveTo(QPoint position);
@@ -66,6 +66,6 @@ QImage Filled(QSize size, QRgb color);
 // A font that is drawn in its exact colour, without soft edges.
 QFont CrispFont();
 
-std::vector<std::string> Keys(const platform::PropertyBag& bag);
+std::vector<std::string> Keys(const control_interface::PropertyBag& bag);
 
 }  // namespace test

@@ -9,8 +9,8 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::As;
-using platform::ControlError;
+using control_interface::As;
+using control_interface::ControlError;
 using platform::ControlHost;
 using testing::AllOf;
 using testing::ElementsAre;
@@ -83,7 +83,7 @@ TEST_F(Hosting, WrongLibrariesAreReported) {
   EXPECT_THAT([&] { host_.Register(OTHER_LIBRARY); }, FailsWith("진입점이 없습니다", "DllRegisterServer"));
 
   platform::ClassRegistry registry(registry_);
-  registry.Add(platform::RegistryTable::kControls, "Prj_Lumivane.Retired", {QUuid::createUuid(), kLibrary});
+  registry.Add(control_interface::RegistryTable::kControls, "Prj_Lumivane.Retired", {QUuid::createUuid(), kLibrary});
   registry.Save();
   EXPECT_THAT(Creating(host_, "Prj_Lumivane.Retired"), FailsWith("컨트롤이 없습니다", "Retired"));
 }
@@ -108,12 +108,12 @@ TEST_F(Hosting, TheLibraryCanUnloadOnlyWithoutControlsAndFactories) {
 
 TEST_F(Hosting, TheTypeLibraryIsConsistent) {
   const auto factory = platform::ControlLibrary(kLibrary).Factory(Place(kButton, {}).Class().id);
-  const platform::TypeLibrary& library = factory->Library();
+  const control_interface::TypeLibrary& library = factory->Library();
   QSet<QString> types = {"Boolean", "Integer", "String", "Color", "Font", "Picture"};
   for (const auto& enumeration : library.enumerations) types << enumeration.name;
 
   QSet<QUuid> ids = {QUuid(), library.id};
-  for (const platform::ClassInfo& info : library.classes) {
+  for (const control_interface::ClassInfo& info : library.classes) {
     ids << info.id << info.default_interface.id << info.source_interface.id;
     EXPECT_EQ(info.toolbox_picture.size(), QSize(16, 15));
     EXPECT_EQ(info.toolbox_picture.colorCount(), 16);

@@ -5,8 +5,8 @@
 namespace test {
 namespace {
 
-using platform::As;
-using platform::PropertyBag;
+using control_interface::As;
+using control_interface::PropertyBag;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

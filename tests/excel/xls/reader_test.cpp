@@ -142,7 +142,7 @@ TEST(ReaderTest, CountingTheSubstreamsTakesNoMoreMemoryThanTheSheets) {
   EXPECT_LT(growth, 8 << 10) << "KiB more at the peak";
 }
 
-TEST(ReaderTest, ASheetWhoseOffsetStopsShortOfItsBofIsFoundAtTheNextOne) {
+TEST(ReaderTest, OffsetsThatAllStopShortOfTheirBofsAlsoTakeTheSubstreamsInTurn) {
   constexpr size_t kShort = 20;
   constexpr auto kUnread = static_cast<RecordType>(0x0863);
   SheetOffsets file = SampleStream();

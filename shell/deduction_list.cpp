@@ -120,6 +120,12 @@ DeductionList::DeductionList(QWidget* parent)
   setTabKeyNavigation(false);
 }
 
+QModelIndex DeductionList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // Rows are chosen whole, so the first and the last cell of a row, where the table's Home and End go, are no move.
+  if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+  return QTableWidget::moveCursor(action, modifiers);
+}
+
 void DeductionList::focusInEvent(QFocusEvent* event) {
   QTableWidget::focusInEvent(event);
   focus_mark_.FocusIn(*event);

@@ -10,7 +10,7 @@
 namespace shell {
 
 // The list of deductions. A text that is too long for its column goes on in the next line. The focus is marked around
-// the rows, as on the window's other controls.
+// the rows, as on the window's other controls. Home and End go to the first and the last row, with or without Ctrl.
 class DeductionList final : public QTableWidget {
  public:
   enum Column { kSection, kItem, kPoints, kReason };
@@ -21,6 +21,7 @@ class DeductionList final : public QTableWidget {
   void ShowRows(std::span<const grading::DeductionRow> rows);
 
  private:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

@@ -1,3 +1,4 @@
+#include <QScrollBar>
 #include <QTest>
 
 #include "tests/shell/window_fixture.h"
@@ -183,6 +184,38 @@ TEST_F(ButtonKeysTest, TabMarksTheResultDialogsButtonWhoseKeysCloseTheDialogAsEs
     EXPECT_EQ(marked_before, 0) << key;
     EXPECT_GT(marked, 20) << key;
     EXPECT_EQ(closed, closes) << key << " " << modifiers;
+  }
+}
+
+using DeductionListKeysTest = test::WindowTest;
+
+TEST_F(DeductionListKeysTest, HomeAndEndGoToTheFirstAndTheLastRowWithOrWithoutCtrl) {
+  Start();
+  std::vector<grading::DeductionRow> rows(60, {.reason = "사유"});
+  DeductionList& list = *controls().ListView1;
+  list.ShowRows(rows);
+  constexpr int kLastRow = 59;
+  // Below the rows in sight at the start.
+  constexpr int kMiddleRow = 30;
+  const std::tuple<Qt::Key, Qt::KeyboardModifiers, int> cases[] = {
+      {Qt::Key_Home, Qt::NoModifier, 0},
+      {Qt::Key_End, Qt::NoModifier, kLastRow},
+      {Qt::Key_Home, Qt::ControlModifier, 0},
+      {Qt::Key_End, Qt::ControlModifier, kLastRow},
+  };
+  for (const auto& [key, modifiers, row] : cases) {
+    list.setCurrentCell(kMiddleRow, DeductionList::kItem);
+    list.setFocus(Qt::TabFocusReason);
+    Press(key, modifiers);
+    EXPECT_EQ(list.currentRow(), row) << key << " " << modifiers;
+    const QList<QTableWidgetSelectionRange> selected = list.selectedRanges();
+    ASSERT_EQ(selected.size(), 1) << key << " " << modifiers;
+    EXPECT_EQ(selected.front().topRow(), row) << key << " " << modifiers;
+    EXPECT_EQ(selected.front().columnCount(), list.columnCount()) << key << " " << modifiers;
+    // The row is in sight.
+    EXPECT_EQ(list.verticalScrollBar()->value(),
+              row == 0 ? list.verticalScrollBar()->minimum() : list.verticalScrollBar()->maximum())
+        << key << " " << modifiers;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QSortFilterProxyModel>
 
 #include "platform/desktop.h"
@@ -126,11 +127,77 @@ void AddSelectedPathLine(PathDialog& dialog) {
   QObject::connect(&dialog, &QFileDialog::directoryEntered, line, follow, Qt::QueuedConnection);
 }
 
+// Whether a key was pressed last, rather than a mouse button. Moving the pointer or the wheel does not count, so that
+// a nudge of the mouse while a run goes on leaves the look of the dialog that follows the key that started the run.
+class LastPress final : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool by_key() const { return by_key_; }
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        by_key_ = true;
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::NonClientAreaMouseButtonPress:
+      case QEvent::TouchBegin:
+        by_key_ = false;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+  bool by_key_ = false;
+};
+
+// It goes with its application, so that a later one follows the presses anew.
+QPointer<LastPress> last_press;
+
+// The control that the dialog's activation gives the focus to: the one given it before the dialog was shown, or else
+// the first that Tab reaches.
+QWidget* FirstFocus(QDialog& dialog) {
+  if (QWidget* focused = dialog.focusWidget()) return focused;
+  for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog; widget = widget->nextInFocusChain()) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&dialog) && widget->isEnabled()) return widget;
+  }
+  return nullptr;
+}
+
+// Gives a dialog its first focus as a key would, so that it shows at once: the control library's buttons mark only the
+// focus that a key brought, and the style marks the focus in a window once a key has moved it there. It comes before
+// the focus that the activation gives, which would keep the look that the mouse leaves.
+class FocusByKey final : public QObject {
+ public:
+  explicit FocusByKey(QDialog& dialog) : QObject(&dialog) { dialog.installEventFilter(this); }
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WindowActivate) return false;
+    auto& dialog = static_cast<QDialog&>(*watched);
+    dialog.removeEventFilter(this);
+    if (QWidget* first = FirstFocus(dialog)) first->setFocus(Qt::ShortcutFocusReason);
+    return false;
+  }
+};
+
 }  // namespace
+
+void FollowPresses() {
+  if (last_press) return;
+  last_press = new LastPress(qApp);
+  qApp->installEventFilter(last_press);
+}
 
 int ShowModally(QDialog& dialog) {
   const QWidget* owner = dialog.parentWidget();
   if (owner && !owner->isVisible()) return QDialog::Rejected;
+  if (last_press && last_press->by_key()) new FocusByKey(dialog);
   const bool had_hourglass = QApplication::overrideCursor() != nullptr;
   SetHourglass(false);
   const int result = dialog.exec();

@@ -10,8 +10,13 @@ namespace shell {
 
 inline constexpr char kProgramTitle[] = "Sollimark";
 
-// Shows a dialog by the rule above, without a run's hourglass, and gives its result.
+// Shows a dialog by the rule above, without a run's hourglass, and gives its result. A dialog that a key opened shows
+// its focus at once, as if a key had moved it there; one that the mouse opened shows it once a key moves it. Of a key
+// and a mouse button, the one pressed last opened the dialog.
 int ShowModally(QDialog& dialog);
+
+// Starts to tell which of the keyboard and the mouse was pressed last, for ShowModally. Once for each application.
+void FollowPresses();
 
 // The owner may be null.
 void ShowMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon);

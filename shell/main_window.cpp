@@ -29,6 +29,7 @@ comtest::comtest(const std::filesystem::path& program, const platform::ControlHo
       update_display_(*this, controls_, menus_),
       update_client_(update_display_, program) {
   setWindowTitle("Markoria");
+  FollowPresses();
   for (const grading::ProblemSet& set : sets) controls_.Cob_문제유형->addItem(ToQString(set.text));
   controls_.Cob_문제유형->setCurrentIndex(grading::Dispatch::kNoRow);
   grading_display_.ShowState(state_);

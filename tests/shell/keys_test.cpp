@@ -168,6 +168,7 @@ TEST_F(ButtonKeysTest, TabMarksTheResultDialogsButtonWhoseKeysCloseTheDialogAsEs
       auto* button = dialog.findChild<QWidget*>("Command1");
       QWidget* face = button->focusProxy();
       const QRect mark = face->rect().adjusted(3, 3, -4, -4);
+      ASSERT_TRUE(QTest::qWaitFor([face] { return face->hasFocus(); }));
       marked_before = test::InkOnBorder(*face, mark, Qt::black);
       for (const Qt::Key tab : {Qt::Key_Tab, Qt::Key_Backtab}) {
         QTest::keyClick(dialog.windowHandle(), tab, tab == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
@@ -179,11 +180,31 @@ TEST_F(ButtonKeysTest, TabMarksTheResultDialogsButtonWhoseKeysCloseTheDialogAsEs
       QApplication::processEvents();
       closed = !dialog.isVisible();
     };
-    menus().mnu채점시작->trigger();
+    // Opened by the mouse, the dialog marks its button only once the keyboard moves the focus.
+    Click(controls().Btn_채점시작);
     EXPECT_THAT(TakeDialogs(), ElementsAre(kResult));
     EXPECT_EQ(marked_before, 0) << key;
     EXPECT_GT(marked, 20) << key;
     EXPECT_EQ(closed, closes) << key << " " << modifiers;
+  }
+}
+
+TEST_F(ButtonKeysTest, AResultDialogThatAKeyOpenedMarksItsButtonAtOnce) {
+  for (const bool by_key : {true, false, true}) {
+    int marked = -1;
+    on_dialog_ = [&marked](QDialog& dialog) {
+      QWidget* face = dialog.findChild<QWidget*>("Command1")->focusProxy();
+      ASSERT_TRUE(QTest::qWaitFor([face] { return face->hasFocus(); }));
+      marked = test::InkOnBorder(*face, face->rect().adjusted(3, 3, -4, -4), Qt::black);
+    };
+    if (by_key) {
+      TabTo(controls().Btn_채점시작);
+      Press(Qt::Key_Return, {});
+    } else {
+      Click(controls().Btn_채점시작);
+    }
+    EXPECT_THAT(Done(), ElementsAre(kResult)) << by_key;
+    EXPECT_EQ(marked > 20, by_key) << marked;
   }
 }
 

@@ -20,6 +20,8 @@ constexpr QPoint kExitPicture(774, 20);
 constexpr QRect kTitleBand(400, 10, 20, 20);
 // Places in the result dialog.
 constexpr QPoint kCloseButton(247, 230);
+// A stretch of the focus mark along the top of 닫 기, left of its caption.
+constexpr QRect kCloseButtonMark(205, 219, 20, 1);
 constexpr QRect kStamp(12, 216, 100, 31);
 
 // The built program, moved to a folder with blanks and Korean letters.
@@ -97,6 +99,8 @@ TEST_F(EndToEndTest, AKeyboardUserPressesTheButtonsThatTheFocusMarks) {
   desktop_.Press({"Tab", "Tab", "Return"});
   const auto result = desktop_.AwaitWindow("채점결과");
   desktop_.AwaitColor(result, kStamp, resources::kGreen);
+  // The key that opened the dialog shows where its focus is.
+  desktop_.AwaitColor(result, kCloseButtonMark, Qt::black);
   desktop_.Press({"Return"});
   desktop_.AwaitGone(result);
   // The focus is back on 채점시작.

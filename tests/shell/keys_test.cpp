@@ -8,6 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr char kOpenDialog[] = "컴활 채점 대상 파일";
 constexpr char kResult[] = "채점결과";
@@ -208,9 +209,9 @@ TEST_F(ButtonKeysTest, AResultDialogThatAKeyOpenedMarksItsButtonAtOnce) {
   }
 }
 
-using DeductionListKeysTest = test::WindowTest;
+using KeysTest = test::WindowTest;
 
-TEST_F(DeductionListKeysTest, HomeAndEndGoToTheFirstAndTheLastRowWithOrWithoutCtrl) {
+TEST_F(KeysTest, HomeAndEndGoToTheFirstAndTheLastRowWithOrWithoutCtrl) {
   Start();
   std::vector<grading::DeductionRow> rows(60, {.reason = "사유"});
   DeductionList& list = *controls().ListView1;
@@ -238,6 +239,47 @@ TEST_F(DeductionListKeysTest, HomeAndEndGoToTheFirstAndTheLastRowWithOrWithoutCt
               row == 0 ? list.verticalScrollBar()->minimum() : list.verticalScrollBar()->maximum())
         << key << " " << modifiers;
   }
+}
+
+// The style marks the focused button of a message box whichever way the focus came, so the question looks the same
+// opened by keys or by the mouse: as once a key has moved the focus.
+TEST_F(KeysTest, TheQuitQuestionShowsTheFocusOnItsYesButtonAtOnceByKeysAsByTheMouse) {
+  Start();
+  // 종료, the last item of 파일, chosen by keys.
+  QTimer user;
+  user.callOnTimeout([] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      QTest::keyClick(menu, Qt::Key_Up);
+      QTest::keyClick(menu, Qt::Key_Return);
+    }
+  });
+  user.start(1);
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"mouse", [this] { Click(controls().Btn_종료); }},
+      {"keys", [this] { Press(Qt::Key_F, Qt::AltModifier); }},
+  };
+  for (const auto& [way, open] : ways) {
+    bool on_yes = false;
+    // The look of the focused button as the question comes, and once Tab and Shift+Tab have brought the focus back.
+    QImage at_once, after_tabs;
+    on_box_ = [&](QMessageBox& box) {
+      ASSERT_TRUE(QTest::qWaitFor([&box] { return box.focusWidget() && box.focusWidget()->hasFocus(); }));
+      QWidget* focused = box.focusWidget();
+      on_yes = focused == box.button(QMessageBox::Yes);
+      at_once = focused->grab().toImage();
+      for (const Qt::Key tab : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QTest::keyClick(box.windowHandle(), tab, tab == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      }
+      ASSERT_TRUE(focused->hasFocus());
+      after_tabs = focused->grab().toImage();
+    };
+    open();
+    EXPECT_THAT(TakeDialogs(), ElementsAre(StartsWith("프로그램 종료|"))) << way;
+    EXPECT_TRUE(on_yes) << way;
+    EXPECT_FALSE(at_once.isNull()) << way;
+    EXPECT_EQ(at_once, after_tabs) << way;
+  }
+  EXPECT_TRUE(window_->isVisible());
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ void WindowTest::AnswerDialog() {
   auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
   if (!dialog) return;
   if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+    on_box_(*box);
     constexpr const char* kIcons[] = {"plain", "information", "warning", "critical", "question"};
     dialogs_.push_back(QStringList{box->windowTitle(), kIcons[box->icon()], box->text()}.join('|').toStdString());
     QAbstractButton* answer = box->button(says_yes_ ? QMessageBox::Yes : QMessageBox::No);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -51,6 +52,8 @@ class WindowTest : public testing::Test {
   bool says_yes_ = false;
   // Deals with a dialog that is no message box, and may wait meanwhile. One that it leaves open is cancelled.
   std::function<void(QDialog&)> on_dialog_ = [](QDialog&) {};
+  // Looks at a message box before the user answers it, and may wait meanwhile.
+  std::function<void(QMessageBox&)> on_box_ = [](QMessageBox&) {};
 
  private:
   void AnswerDialog();

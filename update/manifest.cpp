@@ -59,7 +59,7 @@ std::string ManifestEntry::FileName() const { return path.substr(path.rfind(kSep
 
 UpdateManifest ReadManifest(const std::filesystem::path& file) {
   const platform::Settings ini(file);
-  UpdateManifest manifest = {.version = ini.Read(kFilesSection, kVersionKey, "1"),
+  UpdateManifest manifest = {.version = ini.Read(kFilesSection, kVersionKey),
                              .signature = ini.Read(kSignatureSection, kSignatureKey),
                              .size_signature = ini.Read(kSizeSection, kSignatureKey)};
   for (size_t number = 1; number <= kMaxManifestFiles; ++number) {
@@ -124,6 +124,8 @@ std::string WithSlashes(std::string path) {
   std::ranges::replace(path, kSeparator, '/');
   return path;
 }
+
+bool IsReadableVersion(std::string_view version) { return version.find_first_of("0123456789") == 0; }
 
 bool IsNewerVersion(std::string_view version, std::string_view other) {
   return LeadingNumber(version) > LeadingNumber(other);

@@ -32,7 +32,8 @@ struct UpdateManifest {
   std::string size_signature;
 };
 
-// Reads the file as it is, trusting nothing in it yet. A missing version is "1"; gaps between the entries are skipped.
+// Reads the file as it is, trusting nothing in it yet. A missing version is empty; gaps between the entries are
+// skipped.
 UpdateManifest ReadManifest(const std::filesystem::path& file);
 
 // Replaces the file in one step. Throws platform::FileError.
@@ -50,6 +51,10 @@ bool IsSafeEntry(const std::string& path);
 
 // The path with "/" in place of "\".
 std::string WithSlashes(std::string path);
+
+// Whether the text can be a manifest's version: it starts with a digit. Anything else, such as an error page or an
+// empty file, is no manifest at all, whatever it may be older or newer than.
+bool IsReadableVersion(std::string_view version);
 
 // Whether the first version is the later one. A version is the number of its leading digits, 0 when it has none.
 bool IsNewerVersion(std::string_view version, std::string_view other);

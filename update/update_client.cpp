@@ -1,6 +1,7 @@
 #include "update/update_client.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,8 @@ class UpdateRun {
     if (!name) throw Refusal{"업데이트 파일이 존재하지 않습니다"};
     Store(download_folder_ / kManifestName, server.Download(*name, kMaxManifestSize));
     manifest_ = ReadManifest(download_folder_ / kManifestName);
+    // Without a version it would count as older than any installation and pass for being up to date.
+    if (!IsReadableVersion(manifest_.version)) throw std::runtime_error("the manifest has no readable version");
     return true;
   }
 

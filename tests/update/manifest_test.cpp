@@ -16,7 +16,7 @@ TEST(UpdateManifestTest, ReadingSkipsGapsAndStopsAtOneHundred) {
 
   const UpdateManifest manifest = ReadManifest(folder / kManifestName);
 
-  EXPECT_EQ(manifest.version, "1");
+  EXPECT_EQ(manifest.version, "");
   ASSERT_EQ(manifest.files.size(), 2u);
   EXPECT_EQ(manifest.files[0].FolderPart(), "data\\sub");
   EXPECT_EQ(manifest.files[0].FileName(), "a.xls");

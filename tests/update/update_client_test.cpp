@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <random>
 
 #include "platform/folders.h"
 #include "tests/support/environment.h"
@@ -84,6 +85,7 @@ class UpdateClientTest : public testing::Test {
   // Runs an update, which must show these messages and start, replace, record and disable nothing.
   void ExpectNothingInstalled(const testing::Matcher<std::vector<std::string>>& messages) {
     window_.messages.clear();
+    window_.is_up_to_date = false;
     Update();
     EXPECT_THAT(window_.messages, messages);
     EXPECT_FALSE(window_.is_closed || window_.is_up_to_date);
@@ -103,6 +105,11 @@ class UpdateClientTest : public testing::Test {
 
   void ExpectManifestRefused(const UpdateManifest& manifest) {
     WriteManifest(manifest, published_ / kManifestName);
+    ExpectServedManifestRefused();
+  }
+
+  // The manifest on the server is refused as a failure: the run asks nothing, fetches nothing else and keeps nothing.
+  void ExpectServedManifestRefused() {
     window_.questions.clear();
     ExpectNothingInstalled(ElementsAre(kFailed));
     EXPECT_THAT(window_.questions, IsEmpty());
@@ -217,6 +224,29 @@ TEST_F(UpdateClientTest, TheSameVersionIsUpToDateWithoutAWord) {
   EXPECT_EQ(window_.status, "");
   EXPECT_THAT(window_.questions, IsEmpty());
   EXPECT_THAT(window_.messages, IsEmpty());
+}
+
+// What a server may send in the place of a manifest, none of it a manifest older than the installation.
+TEST_F(UpdateClientTest, AManifestWithoutAReadableVersionIsAFailureNotUpToDate) {
+  std::string utf16 = "\xff\xfe";
+  for (const char ascii : std::string("[UpGrade]\r\nVersion=20991231\r\nFile1=update.exe\r\n")) {
+    utf16 += {ascii, '\0'};
+  }
+  std::mt19937 random(2007);
+  std::string noise(4 << 10, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  const std::pair<const char*, std::string> served[] = {
+      {"HTML page",
+       "<!DOCTYPE html>\r\n<html><head><title>404 Not Found</title></head>\r\n<body><h1>Not Found</h1></body></html>"},
+      {"random bytes", noise},
+      {"UTF-16 text", utf16},
+      {"empty file", ""},
+  };
+  for (const auto& [what, bytes] : served) {
+    SCOPED_TRACE(what);
+    test::WriteFile(published_ / kManifestName, bytes);
+    ExpectServedManifestRefused();
+  }
 }
 
 TEST_F(UpdateClientTest, AnsweringNoChangesNothingAndASecondRunIsIgnored) {

@@ -48,6 +48,28 @@ std::pair<size_t, std::string_view> LeadingNumber(std::string_view text) {
   return {text.size(), text};
 }
 
+std::string ManifestText(const UpdateManifest& manifest) {
+  std::ostringstream text;
+  const auto write_entries = [&](const auto& part) {
+    size_t number = 0;
+    for (const ManifestEntry& entry : manifest.files) {
+      ++number;
+      if (const auto value = std::invoke(part, entry)) text << FileKey(number) << '=' << *value << '\n';
+    }
+  };
+  text << '[' << kFilesSection << "]\n" << kVersionKey << '=' << manifest.version << '\n';
+  write_entries([](const ManifestEntry& entry) { return std::optional(entry.path); });
+  text << "\n[" << kSignatureSection << "]\n" << kSignatureKey << '=' << manifest.signature << '\n';
+  write_entries([](const ManifestEntry& entry) { return std::optional(entry.sha256); });
+  const bool has_sizes =
+      std::ranges::any_of(manifest.files, [](const ManifestEntry& entry) { return entry.size.has_value(); });
+  if (has_sizes || !manifest.size_signature.empty()) {
+    text << "\n[" << kSizeSection << "]\n" << kSignatureKey << '=' << manifest.size_signature << '\n';
+    write_entries(&ManifestEntry::size);
+  }
+  return text.str();
+}
+
 }  // namespace
 
 std::string ManifestEntry::FolderPart() const {
@@ -71,26 +93,13 @@ UpdateManifest ReadManifest(const std::filesystem::path& file) {
   return manifest;
 }
 
+size_t TransferSize(const UpdateManifest& manifest) {
+  const std::string text = ManifestText(manifest);
+  return text.size() + std::ranges::count(text, '\n');
+}
+
 void WriteManifest(const UpdateManifest& manifest, const std::filesystem::path& file) {
-  std::ostringstream text;
-  const auto write_entries = [&](const auto& part) {
-    size_t number = 0;
-    for (const ManifestEntry& entry : manifest.files) {
-      ++number;
-      if (const auto value = std::invoke(part, entry)) text << FileKey(number) << '=' << *value << '\n';
-    }
-  };
-  text << '[' << kFilesSection << "]\n" << kVersionKey << '=' << manifest.version << '\n';
-  write_entries([](const ManifestEntry& entry) { return std::optional(entry.path); });
-  text << "\n[" << kSignatureSection << "]\n" << kSignatureKey << '=' << manifest.signature << '\n';
-  write_entries([](const ManifestEntry& entry) { return std::optional(entry.sha256); });
-  const bool has_sizes =
-      std::ranges::any_of(manifest.files, [](const ManifestEntry& entry) { return entry.size.has_value(); });
-  if (has_sizes || !manifest.size_signature.empty()) {
-    text << "\n[" << kSizeSection << "]\n" << kSignatureKey << '=' << manifest.size_signature << '\n';
-    write_entries(&ManifestEntry::size);
-  }
-  platform::ReplaceFile(file, text.str(), platform::kReadableByAll);
+  platform::ReplaceFile(file, ManifestText(manifest), platform::kReadableByAll);
 }
 
 std::string SignedText(const UpdateManifest& manifest) {

@@ -11,6 +11,11 @@ namespace update {
 inline constexpr char kManifestName[] = "Version.ini";
 inline constexpr size_t kMaxManifestFiles = 100;
 inline constexpr size_t kMaxFileSize = 512 << 20;
+// The most that a client takes of a manifest, as TransferSize counts it; the builder writes no larger one. A hundred
+// entries with their keys, digests and sizes, the version and both signatures take 10,306 bytes at most, which leaves
+// the paths 552 bytes each on average: 184 Korean characters, where the client allows any one path 254 characters. At
+// the least rate of 1 KiB a second the manifest takes 64 s, and the listing that comes before it less.
+inline constexpr size_t kMaxManifestSize = 64 << 10;
 
 struct ManifestEntry {
   std::string path;  // Below the server's update folder, with "\" between its levels.
@@ -35,6 +40,10 @@ struct UpdateManifest {
 // Reads the file as it is, trusting nothing in it yet. A missing version is empty; gaps between the entries are
 // skipped.
 UpdateManifest ReadManifest(const std::filesystem::path& file);
+
+// The size of the file that WriteManifest writes, as it may reach a client: a transfer as text makes "\r\n" of each
+// line's end.
+size_t TransferSize(const UpdateManifest& manifest);
 
 // Replaces the file in one step. Throws platform::FileError.
 void WriteManifest(const UpdateManifest& manifest, const std::filesystem::path& file);

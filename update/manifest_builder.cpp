@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -69,6 +70,11 @@ void WriteSignedManifest(const fs::path& folder, const fs::path& signing_key) {
   for (const fs::path& listed : files) manifest.files.push_back(DescribeFile(listed, folder));
   manifest.signature = Sign(SignedText(manifest), signing_key);
   manifest.size_signature = Sign(*SizedText(manifest), signing_key);
+  if (const size_t size = TransferSize(manifest); size > kMaxManifestSize) {
+    throw std::runtime_error("업데이트 목록(" + std::string(kManifestName) + ")은 " + std::to_string(kMaxManifestSize) +
+                             "바이트까지만 가능합니다 (현재 " + std::to_string(size) +
+                             "바이트). 파일과 폴더의 이름을 줄이세요");
+  }
   WriteManifest(manifest, folder / kManifestName);
 }
 

@@ -23,7 +23,10 @@ using platform::FtpConnection;
 using platform::FtpError;
 
 constexpr char kUpdateFailed[] = "업데이트 도중 오류가 발생하였습니다";
-constexpr size_t kMaxManifestSize = 256 << 10;
+// The update folder lists the manifest and the top-level names of its entries. Each such name stands in the manifest as
+// well, on a line with its key, and every entry has two lines more there for its digest and size, so the listing is
+// the shorter of the two, even with "\r\n" after each name.
+constexpr size_t kMaxListingSize = kMaxManifestSize;
 
 // Thrown through a run when the user has ended the program.
 struct Abandoned {};
@@ -111,7 +114,7 @@ class UpdateRun {
     FtpConnection server = Connect("FTP 연결 실패");
     if (!PrepareDownloadFolder(download_folder_)) return false;
     server.FtpChangeDirectory(server_folder_);
-    const std::optional<std::string> name = server.FindFile(kManifestName);
+    const std::optional<std::string> name = server.FindFile(kManifestName, kMaxListingSize);
     if (!name) throw Refusal{"업데이트 파일이 존재하지 않습니다"};
     Store(download_folder_ / kManifestName, server.Download(*name, kMaxManifestSize));
     manifest_ = ReadManifest(download_folder_ / kManifestName);

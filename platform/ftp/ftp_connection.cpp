@@ -21,7 +21,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPollMilliseconds = 20;
-constexpr size_t kMaxListingSize = 16 << 20;
 // The least rate of a transfer on average: one that falls a whole time-out behind it counts as making no progress.
 constexpr intmax_t kLeastBytesPerSecond = 1 << 10;
 // How long closing waits for the server to answer QUIT, with the window standing still.
@@ -203,8 +202,8 @@ bool FtpConnection::FtpChangeDirectory(std::string path) {
   return true;
 }
 
-std::optional<std::string> FtpConnection::FindFile(const std::string& name) {
-  const Reply reply = session_->Perform(Request::kListNames, current_folder_, "", kMaxListingSize);
+std::optional<std::string> FtpConnection::FindFile(const std::string& name, size_t max_size) {
+  const Reply reply = session_->Perform(Request::kListNames, current_folder_, "", max_size);
   // Some servers answer "550 No files found" for an empty folder.
   if (reply.code == CURLE_REMOTE_FILE_NOT_FOUND) return std::nullopt;
   ThrowIfFailed(reply);

@@ -85,6 +85,15 @@ TEST_F(UpdateBuilderTest, TakesFromNoneToOneHundredFiles) {
   ExpectRefusal("100개");
 }
 
+TEST_F(UpdateBuilderTest, RefusesAManifestLargerThanAClientTakes) {
+  std::string level;
+  for (int count = 0; count < 80; ++count) level += "가";
+  for (int number = 1; number <= 100; ++number) {
+    test::WriteFile(upgrade_ / (std::to_string(number) + level) / level / level, "");
+  }
+  ExpectRefusal(std::to_string(kMaxManifestSize) + "바이트까지만");
+}
+
 TEST_F(UpdateBuilderTest, NeedsAUsableSigningKey) {
   test::MakeKey(program_ / "other.pem", "-algorithm ed448");
   test::MakeKey(program_ / "locked.pem", "-algorithm ed25519 -aes256 -pass pass:word");

@@ -178,6 +178,52 @@ TEST_F(UpdateClientTest, ABuiltManifestGoesAllTheWayToTheStartedUpdater) {
                              testing::ContainsRegex("\n(EPRT|PORT) "), Not(testing::ContainsRegex("\n(EPSV|PASV)"))));
 }
 
+// The builder fills a manifest up to the byte that the client takes, even when it reaches the client with "\r\n" at
+// each line's end, and the client takes as well the listing of a hundred long names at the top of the folder.
+TEST_F(UpdateClientTest, TheLargestManifestThatTheBuilderWritesIsTaken) {
+  std::string level;
+  for (int count = 0; count < 83; ++count) level += "가";
+  std::vector<fs::path> files;  // Named up to the 254 characters of a path, so many an "a" can still be added.
+  for (int number = 1; files.size() + Published().files.size() < kMaxManifestFiles; ++number) {
+    files.push_back(published_ / (std::to_string(number) + level) / level / "a");
+    test::WriteFile(files.back(), "");
+  }
+  const auto transfer_size = [this] {
+    const std::string text = test::ReadFile(published_ / kManifestName);
+    return text.size() + std::ranges::count(text, '\n');
+  };
+  const auto lengthen = [](fs::path& file, size_t count) {
+    fs::path longer = file;
+    longer.replace_filename(file.filename().string() + std::string(count, 'a'));
+    fs::rename(file, longer);
+    file = longer;
+  };
+  Publish();
+  size_t missing = kMaxManifestSize - transfer_size();
+  for (fs::path& file : files) {
+    const size_t count = std::min(missing, 254 - fs::relative(file, published_).u32string().size());
+    lengthen(file, count);
+    missing -= count;
+  }
+  ASSERT_EQ(missing, 0u);
+  Publish();
+  ASSERT_EQ(transfer_size(), kMaxManifestSize);
+  std::string as_text;
+  for (const char byte : test::ReadFile(published_ / kManifestName))
+    as_text += byte == '\n' ? "\r\n" : std::string(1, byte);
+  test::WriteFile(published_ / kManifestName, as_text);
+
+  Update();
+
+  ExpectHandedOver();
+
+  lengthen(files.back(), 1);
+  test::FakeWindow maintainer;
+  maintainer.chosen_folder = published_;
+  BuildManifest(maintainer, installed_);
+  EXPECT_THAT(maintainer.messages, ElementsAre(HasSubstr(std::to_string(kMaxManifestSize) + "바이트까지만")));
+}
+
 TEST_F(UpdateClientTest, AServerThatTakesBackslashesNeverSeesSlashes) {
   Serve("backslash");
   Update();

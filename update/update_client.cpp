@@ -1,6 +1,7 @@
 #include "update/update_client.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -21,12 +22,17 @@ namespace fs = std::filesystem;
 using Icon = UpdateView::Icon;
 using platform::FtpConnection;
 using platform::FtpError;
+using Clock = std::chrono::steady_clock;
 
 constexpr char kUpdateFailed[] = "업데이트 도중 오류가 발생하였습니다";
 // The update folder lists the manifest and the top-level names of its entries. Each such name stands in the manifest as
 // well, on a line with its key, and every entry has two lines more there for its digest and size, so the listing is
 // the shorter of the two, even with "\r\n" after each name.
 constexpr size_t kMaxListingSize = kMaxManifestSize;
+// While the check runs, the window holds back the commands that would disturb it, so the check has this many
+// time-outs of the server's in all, from connecting to the question or the refusal, however slowly the server trickles:
+// three minutes at the default. At the least rate, the largest listing and manifest take 128 s of them.
+constexpr int kCheckTimeouts = 6;
 
 // Thrown through a run when the user has ended the program.
 struct Abandoned {};
@@ -111,7 +117,7 @@ class UpdateRun {
   // False for a program folder that cannot take an update, which is not worth a message at every start.
   bool FetchManifest() {
     const Hourglass hourglass(view_);
-    FtpConnection server = Connect("FTP 연결 실패");
+    FtpConnection server = Connect("FTP 연결 실패", kCheckTimeouts * timeout_);
     if (!PrepareDownloadFolder(download_folder_)) return false;
     server.FtpChangeDirectory(server_folder_);
     const std::optional<std::string> name = server.FindFile(kManifestName, kMaxListingSize);
@@ -187,10 +193,21 @@ class UpdateRun {
     }
   }
 
-  FtpConnection Connect(const std::string& failure_message) {
+  // With a bound, the connection fails once it has waited for the server that long in all. The time that the window
+  // spends on its messages, in a dialog for one, is not the server's.
+  FtpConnection Connect(const std::string& failure_message, std::optional<Clock::duration> bound = std::nullopt) {
     ProcessEvents();
+    std::optional<Clock::time_point> deadline;
+    if (bound) deadline = Clock::now() + *bound;
+    const auto on_wait = [this, deadline]() mutable {
+      const Clock::time_point start = Clock::now();
+      ProcessEvents();
+      if (!deadline) return;
+      *deadline += Clock::now() - start;
+      if (Clock::now() > *deadline) throw FtpError("the server has run out of time");
+    };
     try {
-      return FtpConnection(account_, timeout_, [this] { ProcessEvents(); });
+      return FtpConnection(account_, timeout_, on_wait);
     } catch (const FtpError&) {
       throw Refusal{failure_message};
     }

@@ -4,8 +4,9 @@ It serves FOLDER/root to the account "user" with the password "비밀 p@ss:%41",
 commands that it receives to FOLDER/commands, and ends with its standard input. FAULT strikes the file named FILE:
 "stall" and "drop" in the middle of it, "deny" before it, "trickle" sends it one byte every two seconds,
 "bursts:RATE" one burst every two seconds of two seconds' worth of RATE bytes a second, and "endless" sends bytes
-without end and does not tell its size. With "backslash" it takes "\\" in folders as Windows does, and
-with "noquit" it never answers QUIT.
+without end and does not tell its size; "endless:RATE" does so at RATE bytes a second. "endless-listing:RATE" sends
+every folder's list of names (NLST) without end at RATE bytes a second, whatever FILE is. With "backslash" it takes
+"\\" in folders as Windows does, and with "noquit" it never answers QUIT.
 """
 
 import io
@@ -23,6 +24,20 @@ from pyftpdlib.servers import FTPServer
 
 folder = pathlib.Path(sys.argv[1])
 fault, faulty_file = sys.argv[2:]
+fault_kind, _, fault_rate = fault.partition(":")
+
+
+class Pace:
+    """Hands out RATE bytes a second, a tenth of a second's worth at a time, and keeps to the rate on average."""
+
+    def __init__(self):
+        self.start, self.sent = time.monotonic(), 0
+
+    def due(self):
+        time.sleep(0.1)
+        count = int(int(fault_rate) * (time.monotonic() - self.start)) - self.sent
+        self.sent += count
+        return count
 
 
 class HalfFile(io.FileIO):
@@ -47,8 +62,23 @@ class BurstingFile(io.FileIO):
 
 
 class EndlessFile(io.FileIO):
+    pace = None
+
     def read(self, size):
+        if fault_rate:
+            self.pace = self.pace or Pace()
+            size = min(size, self.pace.due())
         return b"x" * size
+
+
+class EndlessListing:
+    """Names without end for the data channel, which asks for more until it gets none."""
+
+    def __init__(self):
+        self.pace = Pace()
+
+    def more(self):
+        return b"x" * (self.pace.due() - 2) + b"\r\n"
 
 
 class Files(AbstractedFS):
@@ -62,7 +92,7 @@ class Files(AbstractedFS):
             raise PermissionError(13, "Permission denied")
         if fault.startswith("bursts:"):
             return BurstingFile(path)
-        return {"trickle": TrickledFile, "endless": EndlessFile}.get(fault, HalfFile)(path)
+        return {"trickle": TrickledFile, "endless": EndlessFile}.get(fault_kind, HalfFile)(path)
 
 
 class Handler(FTPHandler):
@@ -80,8 +110,14 @@ class Handler(FTPHandler):
         if fault != "noquit":
             super().ftp_QUIT(line)
 
+    def ftp_NLST(self, path):
+        if fault_kind != "endless-listing":
+            return super().ftp_NLST(path)
+        self.push_dtp_data(EndlessListing(), isproducer=True, cmd="NLST")
+        return path
+
     def ftp_SIZE(self, path):
-        if fault == "endless" and os.path.basename(path) == faulty_file:
+        if fault_kind == "endless" and os.path.basename(path) == faulty_file:
             self.respond("502 Command not implemented.")
         else:
             super().ftp_SIZE(path)

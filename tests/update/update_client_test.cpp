@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "platform/folders.h"
 #include "tests/support/environment.h"
@@ -361,6 +362,35 @@ TEST_F(UpdateClientTest, ATrickleIsCutOffAsAStallIs) {
     WatchEvents(15s);  // Each byte comes well within the time-out, but the file never would.
     ExpectNothingInstalled(ElementsAre(kFailed));
     ExpectEndedWithin(15s);
+  }
+}
+
+// Just above the least rate neither request ever falls behind, and neither the listing nor the manifest, which never
+// end, reaches its size bound soon. The check as a whole ends them once it has waited six time-outs for the server;
+// the time that the user spends in a dialog meanwhile is not the server's.
+TEST_F(UpdateClientTest, ATrickleJustAboveTheLeastRateHoldsTheCheckSixTimeOutsAtMost) {
+  timeout_ = 1500ms;
+  const struct {
+    const char* fault;
+    const char* file;
+    Clock::duration dialog;
+  } trickles[] = {{"endless-listing:1100", "", 2s}, {"endless:1100", kManifestName, 0s}};
+  for (const auto& [fault, file, dialog] : trickles) {
+    SCOPED_TRACE(fault);
+    Serve(fault, file);
+    const Clock::time_point start = Clock::now();
+    const Clock::duration bound = 6 * timeout_ + dialog + 3s;
+    bool has_shown_dialog = false;
+    window_.on_events = [&] {
+      if (!has_shown_dialog && server_->Commands().find("\nNLST") != std::string::npos) {
+        has_shown_dialog = true;
+        std::this_thread::sleep_for(dialog);  // The user reads a message, and the window lets nothing else through.
+      }
+      return Clock::now() - start < bound;  // A run given up shows no message.
+    };
+    ExpectNothingInstalled(ElementsAre(kFailed));
+    EXPECT_GE(Clock::now() - start, 6 * timeout_ + dialog);
+    ExpectNothingKept();
   }
 }
 

@@ -130,10 +130,11 @@ Task SetDirection(Element element, int rotation) {
   Task task = ChartTask(SetSentence(NameOf(element) + "의 텍스트 방향", {direction}), [=](Chart& chart) {
     if (const auto rotate = PartsOf(chart, element).rotate) rotate(rotation);
   });
-  // LibreOffice counts the other way round, as the file does.
+  // LibreOffice counts the other way round, as the file does, and turns a negative angle into 0°.
   if (rotation != model::kStackedLetters && rotation != 0) {
     task.wording.push_back("▶ LibreOffice에서는 " + Quoted("각도") + "에 " + AsObject(Number(rotation)) +
-                           " 입력할 것(위로 올라가는 각도가 양수임)");
+                           " 입력할 것(위로 올라가는 각도가 양수임" +
+                           (rotation > 0 ? ". " + AsObject(Number(-rotation)) + " 입력하면 0°가 됨)" : ")"));
   }
   return task;
 }

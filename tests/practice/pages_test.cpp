@@ -77,7 +77,8 @@ TEST(TaskPages, SayBesideAStepThatLibreOfficeDoesOtherwiseHowToDoItThere) {
   const std::vector<std::pair<std::string, std::string>> kBeside = {
       {"(새 규칙은 위에 추가됨)", "▶ LibreOffice에서는 새 조건이 아래에 추가되므로 규칙 1부터 차례로 입력"},
       {"그림 영역은 ", "▶ LibreOffice에서는 ‘차트 영역’이 아니라 ‘차트 배경’에 지정할 것"},
-      {"(사용자 지정 각도 -45°)", "▶ LibreOffice에서는 ‘각도’에 45를 입력할 것"},
+      {"(사용자 지정 각도 -45°)",
+       "▶ LibreOffice에서는 ‘각도’에 45를 입력할 것(위로 올라가는 각도가 양수임. -45를 입력하면 0°가 됨)"},
       {"(각도 90°)", "▶ LibreOffice에서는 ‘선형’, ‘각도’ 180°로 하고, ‘색상에서’에 위치 100%의 색을"},
   };
   std::map<std::string, int> tasks_in_excel_words;

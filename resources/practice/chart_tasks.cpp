@@ -170,7 +170,10 @@ Task ShadeDownwards(const Color& top, const Color& bottom) {
            "▶ 중지점은 두 개만 남기고, 위치 0%는 " + top.Wording() + ", 위치 100%는 " + bottom.Wording(),
            // Only this angle keeps the direction in the file; with the colours the other way round it also looks so.
            "▶ LibreOffice에서는 " + Quoted("선형") + ", " + Quoted("각도") + " 180°로 하고, " + Quoted("색상에서") +
-               "에 위치 100%의 색을, " + Quoted("색상으로") + "에 위치 0%의 색을 넣을 것"},
+               "에 위치 100%의 색을, " + Quoted("색상으로") + "에 위치 0%의 색을 넣을 것(" +
+               // Typed in, since the palette that LibreOffice offers first has neither colour.
+               Quoted("사용자 지정 색상...") + "의 " + Quoted("Hex #") + "에 각각 " + bottom.Hex() + ", " + top.Hex() +
+               ")"},
           {[=](Canvas& canvas) { canvas.chart.chart_area.gradient = gradient; }}};
 }
 

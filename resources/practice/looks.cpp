@@ -1,5 +1,7 @@
 #include "resources/practice/looks.h"
 
+#include <cstdio>
+
 #include "resources/practice/wording.h"
 
 namespace practice {
@@ -7,6 +9,12 @@ namespace practice {
 std::string Color::Wording() const {
   const uint32_t rgb = Rgb();
   return Quoted(name) + "(RGB " + Join({Number(rgb >> 16), Number(rgb >> 8 & 0xFF), Number(rgb & 0xFF)}) + ")";
+}
+
+std::string Color::Hex() const {
+  char digits[7];
+  std::snprintf(digits, sizeof digits, "%06X", static_cast<unsigned>(Rgb()));
+  return digits;
 }
 
 std::vector<std::string> FontLook::Wording() const {

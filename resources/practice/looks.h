@@ -15,6 +15,8 @@ struct Color {
   uint32_t Rgb() const { return excel::model::kDefaultPalette.at(index - 1); }
   // With its red, green and blue, since a current Excel offers other colours under these names.
   std::string Wording() const;
+  // As six hexadecimal digits, the way a colour dialog takes it.
+  std::string Hex() const;
 
   std::string_view name;
   excel::model::ColorIndex index;

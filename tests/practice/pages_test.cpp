@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <regex>
 #include <set>
+#include <string_view>
 
 #include "excel/application.h"
 #include "excel/model/grid.h"
@@ -95,6 +97,32 @@ TEST(TaskPages, SayBesideAStepThatLibreOfficeDoesOtherwiseHowToDoItThere) {
     }
   }
   for (const auto& [excel_words, libreoffice_words] : kBeside) EXPECT_GT(tasks_in_excel_words[excel_words], 0);
+}
+
+// As LibreOffice's colour dialogs take them.
+std::string HexOf(const std::string& red, const std::string& green, const std::string& blue) {
+  char digits[7];
+  std::snprintf(digits, sizeof digits, "%02X%02X%02X", std::stoi(red), std::stoi(green), std::stoi(blue));
+  return digits;
+}
+
+// LibreOffice's gradient runs the other way, so its first colour is the one that the page puts at 100%.
+TEST(TaskPages, GiveLibreOfficeTheGradientsColoursByTheHexValuesOfTheirRgbInItsOrder) {
+  const std::regex stops(
+      R"(위치 0%는 ‘[^’]+’\(RGB ([0-9]+), ([0-9]+), ([0-9]+)\), 위치 100%는 ‘[^’]+’\(RGB ([0-9]+), ([0-9]+), ([0-9]+)\))");
+  int gradients = 0;
+  for (const practice::PracticeSet& set : practice::PracticeSets()) {
+    for (const practice::Task& task : set.chart.looks) {
+      const std::string wording = practice::Join(task.wording, "\n");
+      std::smatch colours;
+      if (!std::regex_search(wording, colours, stops)) continue;
+      ++gradients;
+      EXPECT_THAT(wording, testing::HasSubstr("‘Hex #’에 각각 " + HexOf(colours[4], colours[5], colours[6]) + ", " +
+                                              HexOf(colours[1], colours[2], colours[3]) + ")"))
+          << set.title;
+    }
+  }
+  EXPECT_GT(gradients, 0);
 }
 
 // A calculated cell comes with its number format. Where the page shows what the result looks like, it says that
@@ -208,6 +236,45 @@ TEST(HelpPage, HasLibreOfficeUsersSetTheStandardFontOfEverySample) {
       EXPECT_EQ(book.styles.front().font.name, advice[1].str()) << set.title;
     }
   }
+}
+
+// The colours that a text gives as NAME, the separator and the value, under the longest name that ends there.
+std::map<std::string, std::string> HexValuesIn(const std::string& text, const std::string& before,
+                                               const std::string& after,
+                                               const std::map<std::string, std::string>& names) {
+  std::map<std::string, std::string> given;
+  const std::regex value(before + "([0-9A-F]{6})" + after);
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), value); match != std::sregex_iterator(); ++match) {
+    const std::string_view head(text.data(), match->position());
+    std::string name;
+    for (const auto& [known, hex] : names) {
+      if (head.ends_with(known) && known.size() > name.size()) name = known;
+    }
+    if (!name.empty()) given[name] = (*match)[1];
+  }
+  return given;
+}
+
+// LibreOffice's palettes lack most of the colours that the pages name, and a near one is stored as another colour;
+// the help page gives each by the value that it is typed as, and the README's short list agrees with it.
+TEST(HelpPage, GivesEachColourThatThePagesNameByTheHexValueOfItsRgb) {
+  const std::regex named(R"(‘([^’]+)’\(RGB ([0-9]+), ([0-9]+), ([0-9]+)\))");
+  std::map<std::string, std::string> hex_of;
+  for (const practice::PracticeSet& set : practice::PracticeSets()) {
+    const std::string page = practice::TaskPage(set, "답안.xls");
+    for (auto match = std::sregex_iterator(page.begin(), page.end(), named); match != std::sregex_iterator(); ++match) {
+      hex_of[(*match)[1]] = HexOf((*match)[2], (*match)[3], (*match)[4]);
+    }
+  }
+  ASSERT_FALSE(hex_of.empty());
+  const std::string help = ReadFile(SOURCE_FOLDER "/resources/help/help.htm");
+  EXPECT_EQ(HexValuesIn(help, " <code>", "</code>", hex_of), hex_of);
+
+  const std::string readme = ReadFile(SOURCE_FOLDER "/README.md");
+  const std::string korean = readme.substr(0, readme.find("\n## ", readme.find("## 수험생 안내")));
+  const std::map<std::string, std::string> in_readme = HexValuesIn(korean, " `", "`", hex_of);
+  EXPECT_FALSE(in_readme.empty());
+  for (const auto& [name, hex] : in_readme) EXPECT_EQ(hex, hex_of[name]) << name;
 }
 
 }  // namespace

@@ -88,18 +88,20 @@ std::optional<int> FindChild(GsfInfile* folder, std::string_view name) {
 
 // Such a file begins with the entry "mimetype", stored as it is, which holds the document's media type.
 bool IsOpenDocumentSpreadsheet(std::string_view zip) {
-  constexpr size_t kMethodAt = 8, kSizeAt = 18, kNameSizeAt = 26, kExtraSizeAt = 28, kNameAt = 30;
+  constexpr size_t kHeaderSize = 30;
   constexpr std::string_view kName = "mimetype", kType = "application/vnd.oasis.opendocument.spreadsheet";
-  if (!zip.starts_with(kZipSignature) || zip.size() < kNameAt) return false;
-  const auto number_at = [&](size_t offset, size_t size) {
-    size_t number = 0;
-    for (size_t i = size; i-- > 0;) number = number << 8 | static_cast<uint8_t>(zip[offset + i]);
-    return number;
-  };
-  const size_t name_size = number_at(kNameSizeAt, 2);
-  const size_t data_at = kNameAt + name_size + number_at(kExtraSizeAt, 2);
-  return number_at(kMethodAt, 2) == 0 && zip.substr(kNameAt, name_size) == kName && data_at <= zip.size() &&
-         zip.substr(data_at, number_at(kSizeAt, 4)) == kType;
+  if (!zip.starts_with(kZipSignature) || zip.size() < kHeaderSize) return false;
+  // The local header of the first entry, a record of little-endian fields like any other.
+  Record header(ByteView(reinterpret_cast<const uint8_t*>(zip.data()), kHeaderSize));
+  header.Skip(8);  // Signature, version needed and flags.
+  const uint16_t method = header.U16();
+  header.Skip(8);  // Time, date and CRC.
+  const uint32_t size = header.U32();
+  header.Skip(4);  // The size unpacked, the same when stored.
+  const size_t name_size = header.U16();
+  const size_t data_at = kHeaderSize + name_size + header.U16();
+  return method == 0 && zip.substr(kHeaderSize, name_size) == kName && data_at <= zip.size() &&
+         zip.substr(data_at, size) == kType;
 }
 
 // Its parts are listed in "[Content_Types].xml", and those of a workbook lie below "xl". Part names ignore case.

@@ -42,13 +42,15 @@ using Owned = std::unique_ptr<Object, Unreference>;
   throw Error(what + " Excel에서 \"Excel 97-2003 통합 문서\" 형식으로 다시 저장하십시오.");
 }
 
-[[noreturn]] void ThrowTooNew() { ThrowOtherFormat("Excel 2007 이후의 형식(.xlsx)으로 저장된 파일입니다."); }
+constexpr char kTooNew[] = "Excel 2007 이후의 형식(.xlsx)으로 저장된 파일입니다.";
+
+[[noreturn]] void ThrowTooNew() { ThrowOtherFormat(kTooNew); }
 
 // The way back is given in the words that LibreOffice's menu and save dialog show.
-[[noreturn]] void ThrowOpenDocument() {
-  throw Error(
-      "OpenDocument 스프레드시트 형식(.ods)으로 저장된 파일입니다. LibreOffice Calc에서 "
-      "파일(F) ▸ 다른 이름으로 저장(A)...을 고르고 \"Excel 97–2003 (.xls)\" 형식으로 다시 저장하십시오.");
+[[noreturn]] void ThrowSavedByLibreOffice(const std::string& what) {
+  throw Error(what +
+              " LibreOffice Calc에서 파일(F) ▸ 다른 이름으로 저장(A)...을 고르고 \"Excel 97–2003 (.xls)\" 형식으로 "
+              "다시 저장하십시오.");
 }
 
 [[noreturn]] void ThrowBrokenContainer() { ThrowDamaged("파일이 잘렸거나 내부 구조가 올바르지 않습니다"); }
@@ -104,21 +106,44 @@ bool IsOpenDocumentSpreadsheet(std::string_view zip) {
          zip.substr(data_at, size) == kType;
 }
 
+Owned<GsfInput> OpenChild(GsfInfile* folder, std::string_view name) {
+  const std::optional<int> index = FindChild(folder, name);
+  return Owned<GsfInput>(index ? gsf_infile_child_by_index(folder, *index) : nullptr);
+}
+
+// The program that saved a package names itself in the part "docProps/app.xml", as "LibreOffice/7.4.7.2$Linux..."
+// or "Microsoft Excel". Only the part's beginning is read: the name stands near the top, and the part may be huge.
+bool WasSavedByLibreOffice(GsfInfile* package) {
+  constexpr gsf_off_t kMostRead = 64 * 1024;
+  const Owned<GsfInput> folder = OpenChild(package, "docProps");
+  if (!folder || !GSF_IS_INFILE(folder.get())) return false;
+  const Owned<GsfInput> part = OpenChild(GSF_INFILE(folder.get()), "app.xml");
+  if (!part) return false;
+  std::string text(std::min(gsf_input_size(part.get()), kMostRead), '\0');
+  if (!gsf_input_read(part.get(), text.size(), reinterpret_cast<guint8*>(text.data()))) return false;
+  return text.find("<Application>LibreOffice") != std::string::npos;
+}
+
 // Its parts are listed in "[Content_Types].xml", and those of a workbook lie below "xl". Part names ignore case.
-bool IsWorkbookPackage(std::string_view zip) {
-  if (!zip.starts_with(kZipSignature)) return false;
+// Such a package is refused with the way back to an .xls file in the program that saved it.
+void RefuseIfWorkbookPackage(std::string_view zip) {
+  if (!zip.starts_with(kZipSignature)) return;
   SilenceLibraryWarnings();
   const Owned<GsfInput> input(
       gsf_input_memory_new(reinterpret_cast<const guint8*>(zip.data()), std::ssize(zip), false));
   const Owned<GsfInfile> root(gsf_infile_zip_new(input.get(), nullptr));
-  return root && FindChild(root.get(), "[Content_Types].xml") && FindChild(root.get(), "xl");
+  if (!root || !FindChild(root.get(), "[Content_Types].xml") || !FindChild(root.get(), "xl")) return;
+  if (WasSavedByLibreOffice(root.get())) ThrowSavedByLibreOffice(kTooNew);
+  ThrowTooNew();
 }
 
 // Excel's own format since 2007 and OpenDocument are both ZIP archives; any other archive is no workbook either.
 [[noreturn]] void RefuseOtherKind(std::string_view content) {
   if (content.empty()) throw Error("파일이 비어 있습니다.");
-  if (IsOpenDocumentSpreadsheet(content)) ThrowOpenDocument();
-  if (IsWorkbookPackage(content)) ThrowTooNew();
+  if (IsOpenDocumentSpreadsheet(content)) {
+    ThrowSavedByLibreOffice("OpenDocument 스프레드시트 형식(.ods)으로 저장된 파일입니다.");
+  }
+  RefuseIfWorkbookPackage(content);
   if (std::ranges::any_of(kOldSignatures, [&](auto start) { return content.starts_with(start); })) ThrowTooOld();
   content.remove_prefix(std::min(content.find_first_not_of(kMarkupPadding), content.size()));
   if (content.starts_with('<') || content.starts_with("MIME-Version")) {

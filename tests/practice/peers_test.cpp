@@ -1,5 +1,7 @@
 // The practice workbooks in the hands of programs that others wrote.
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <iomanip>
@@ -7,7 +9,10 @@
 #include <stdexcept>
 
 #include "excel/formula/calculate.h"
+#include "excel/model/error.h"
 #include "excel/xls/reader.h"
+#include "excel/xls/writer.h"
+#include "resources/practice/sets.h"
 #include "resources/practice/workbooks.h"
 #include "tests/practice/each_set.h"
 
@@ -91,6 +96,26 @@ TEST_P(EachSet, LibreOfficeOpensTheKeyAgreesWithItsResultsAndSavesARightAnswer) 
   }
   for (const grading::DeductionRow& row : result.rows) {
     EXPECT_TRUE(std::ranges::count(kLostByLibreOffice, row.reason)) << row.reason;
+  }
+}
+
+// A candidate who saved the answer in LibreOffice's default Excel format learns how to save it there as .xls.
+TEST(LibreOfficeXlsxTest, AnAnswerThatItSavedAsXlsxIsRefusedWithItsWayBack) {
+  const TemporaryFolder folder;
+  const practice::PracticeSet set = practice::PracticeSets().front();
+  excel::xls::WriteWorkbook(StartingWorkbook(set, excel::CurrentLocalTime()), folder / "답안.xls");
+  const std::string command = "HOME='" + folder.path().string() + "' soffice -env:UserInstallation=file://" +
+                              (folder / "profile").string() + " --headless --convert-to xlsx --outdir '" +
+                              (folder / "out").string() + "' '" + (folder / "답안.xls").string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  // Saved under the old name, as a candidate who kept the name and changed only the format would have it.
+  std::filesystem::rename(folder / "out" / "답안.xlsx", folder / "답안.xls");
+  try {
+    excel::xls::ReadWorkbook(folder / "답안.xls", "");
+    ADD_FAILURE() << "an .xlsx file was read";
+  } catch (const excel::Error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("(.xlsx)으로 저장된 파일입니다. LibreOffice Calc에서 파일(F) ▸ 다른 "
+                                                 "이름으로 저장(A)...을 고르고 \"Excel 97–2003 (.xls)\" 형식으로"));
   }
 }
 

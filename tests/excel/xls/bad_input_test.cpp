@@ -48,12 +48,26 @@ TEST(BadInputTest, EachKindOfFileHasItsReasonAndStaysAsItWas) {
   const std::string sound = Packed(MakeStream({}, {}));
   std::string other_document = sound;
   other_document[sound.find(Text(Fields().WideUnits(u"Workbook")))] = 'X';
+  const auto application = [](std::string_view name) {
+    return "<?xml version=\"1.0\"?><Properties><Template></Template><TotalTime>0</TotalTime><Application>"s +
+           std::string(name) + "</Application></Properties>";
+  };
+  const std::string libreoffice = "LibreOffice/7.4.7.2$Linux_X86_64 LibreOffice_project/40$Build-2";
   const std::pair<std::string, std::string> cases[] = {
       {"", "비어 있습니다"},
       {"PK\x03\x04 and so on", "통합 문서가 아닌"},
       {Zip({{"_rels/.rels", ""}, {"xl/workbook.xml", ""}, {"[Content_Types].xml", ""}}),
        "(.xlsx)으로 저장된 파일입니다. Excel에서 \"Excel 97-2003 통합 문서\""},
       {Zip({{"[content_types].xml", ""}, {"XL/Workbook.xml", ""}}), "(.xlsx)"},
+      {Zip({{"[Content_Types].xml", ""},
+            {"xl/workbook.xml", ""},
+            {"docProps/app.xml", application("Microsoft Excel")}}),
+       "(.xlsx)으로 저장된 파일입니다. Excel에서"},
+      {Zip({{"[Content_Types].xml", ""}, {"xl/workbook.xml", ""}, {"docProps/app.xml", application(libreoffice)}}),
+       "Excel 2007 이후의 형식(.xlsx)으로 저장된 파일입니다. LibreOffice Calc에서 "
+       "파일(F) ▸ 다른 이름으로 저장(A)...을 고르고 \"Excel 97–2003 (.xls)\" 형식으로 다시 저장하십시오."},
+      {Zip({{"[Content_Types].xml", ""}, {"word/document.xml", ""}, {"docProps/app.xml", application(libreoffice)}}),
+       "통합 문서가 아닌"},
       {Zip({{"[Content_Types].xml", ""}, {"word/document.xml", ""}}), "통합 문서가 아닌"},
       {Zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", ""}}),
        "OpenDocument 스프레드시트 형식(.ods)으로 저장된 파일입니다. LibreOffice Calc에서 "

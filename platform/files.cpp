@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -17,6 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kCannotRead = "파일을 읽을 수 없습니다";
 constexpr std::string_view kCannotWrite = "파일을 쓸 수 없습니다";
+constexpr std::string_view kCannotMakeFolder = "폴더를 만들 수 없습니다";
 constexpr size_t kBlockSize = 64 * 1024;
 
 class Descriptor {
@@ -25,8 +30,11 @@ class Descriptor {
   ~Descriptor() {
     if (is_open()) close(number_);
   }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(number_, other.number_);
+    return *this;
+  }
 
   bool is_open() const { return number_ >= 0; }
   int number() const { return number_; }
@@ -67,6 +75,58 @@ bool WriteAll(const Descriptor& output, std::string_view bytes) {
     if (count > 0) bytes.remove_prefix(count);
   }
   return true;
+}
+
+// The folder of this name in the parent, opened without following a link. To make it, a link in its place is removed,
+// never what it leads to, and a missing folder is created; anything else that stands there is ENOTDIR.
+Descriptor OpenLevel(const Descriptor& parent, const std::string& name, bool make, std::error_code& error) {
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+    error = std::make_error_code(std::errc::invalid_argument);
+    return Descriptor(-1);
+  }
+  // Each try after the first finds what the one before it made or cleared, unless someone else came between.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    Descriptor level(openat(parent.number(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (level.is_open() || !make) {
+      error = level.is_open() ? std::error_code() : LastError();
+      return level;
+    }
+    error = LastError();
+    if (error.value() == ENOENT) {
+      if (mkdirat(parent.number(), name.c_str(), 0777) != 0 && errno != EEXIST) break;
+      continue;
+    }
+    if (error.value() != ELOOP && error.value() != ENOTDIR) return level;
+    struct stat entry;
+    if (fstatat(parent.number(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(entry.st_mode)) {
+      error = std::make_error_code(std::errc::not_a_directory);
+      return level;
+    }
+    if (unlinkat(parent.number(), name.c_str(), 0) != 0 && errno != ENOENT) break;
+  }
+  error = LastError();
+  return Descriptor(-1);
+}
+
+// The folder `relative` below `root`, each level opened as OpenLevel opens it. `reached` ends at the level that failed.
+Descriptor OpenFolderBelow(const fs::path& root, const fs::path& relative, bool make, std::error_code& error,
+                           fs::path& reached) {
+  reached = root;
+  Descriptor folder(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  error = folder.is_open() ? std::error_code() : LastError();
+  for (auto level = relative.begin(); folder.is_open() && level != relative.end(); ++level) {
+    reached /= *level;
+    folder = OpenLevel(folder, *level, make, error);
+  }
+  return folder;
+}
+
+std::string RandomSuffix() {
+  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string suffix = ".";
+  for (int count = 0; count < 6; ++count) suffix += kLetters[random() % kLetters.size()];
+  return suffix;
 }
 
 }  // namespace
@@ -110,6 +170,61 @@ void ReplaceFile(const fs::path& file, std::string_view bytes, fs::perms permiss
     unlink(temporary.c_str());
     throw FileError(kCannotWrite, file, error);
   }
+}
+
+bool ClearFilesBelow(const fs::path& root, const fs::path& relative) {
+  std::error_code error;
+  fs::path reached;
+  const Descriptor parent = OpenFolderBelow(root, relative.parent_path(), true, error, reached);
+  if (!parent.is_open()) return false;
+  const Descriptor folder = OpenLevel(parent, relative.filename(), true, error);
+  if (!folder.is_open()) return error == std::errc::not_a_directory;
+
+  std::vector<std::string> names;
+  if (DIR* const entries = fdopendir(fcntl(folder.number(), F_DUPFD_CLOEXEC, 0))) {
+    while (const dirent* entry = readdir(entries)) names.emplace_back(entry->d_name);
+    closedir(entries);
+  }
+  for (const std::string& name : names) {
+    if (name == "." || name == "..") continue;
+    struct stat entry;
+    if (fstatat(folder.number(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(entry.st_mode)) {
+      unlinkat(folder.number(), name.c_str(), 0);
+    }
+  }
+  return true;
+}
+
+void ReplaceFileBelow(const fs::path& root, const fs::path& relative, std::string_view bytes, fs::perms permissions) {
+  std::error_code error;
+  fs::path reached;
+  const Descriptor folder = OpenFolderBelow(root, relative.parent_path(), true, error, reached);
+  if (!folder.is_open()) throw FileError(kCannotMakeFolder, reached, error);
+
+  // The temporary file is made where nothing stands, so it can be no link; the renaming replaces a link itself.
+  const std::string name = relative.filename();
+  std::string temporary;
+  Descriptor output(-1);
+  for (int attempt = 0; attempt < 100 && !output.is_open(); ++attempt) {
+    temporary = name + RandomSuffix();
+    output = Descriptor(openat(folder.number(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!output.is_open() && errno != EEXIST) break;
+  }
+  if (!output.is_open()) throw FileError(kCannotWrite, root / relative, LastError());
+  fchmod(output.number(), static_cast<mode_t>(permissions));
+  if (!WriteAll(output, bytes) || fsync(output.number()) != 0 ||
+      renameat(folder.number(), temporary.c_str(), folder.number(), name.c_str()) != 0) {
+    error = LastError();
+    unlinkat(folder.number(), temporary.c_str(), 0);
+    throw FileError(kCannotWrite, root / relative, error);
+  }
+}
+
+void RemoveFileBelow(const fs::path& root, const fs::path& relative) {
+  std::error_code error;
+  fs::path reached;
+  const Descriptor folder = OpenFolderBelow(root, relative.parent_path(), false, error, reached);
+  if (folder.is_open()) unlinkat(folder.number(), relative.filename().c_str(), 0);
 }
 
 }  // namespace platform

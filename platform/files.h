@@ -31,4 +31,21 @@ std::string ReadFileIfPresent(const std::filesystem::path& file);
 // Throws FileError and then leaves the file as it was.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std::filesystem::perms permissions);
 
+// The calls below reach each level of `relative` below `root` without following a link, however the disk changes
+// meanwhile; `root` itself is taken as it is, and `relative` holds neither "." nor "..". Where they write, a link in
+// the place of a level or of the file is removed, never what it leads to, and a real folder or file takes its place.
+
+// Makes the folder, with its missing levels, and deletes every entry directly in it that is not a folder, links to
+// folders too, ignoring a failure. False when it cannot be made; a file in its place is left, as a folder without
+// files, for the next call to fail on.
+bool ClearFilesBelow(const std::filesystem::path& root, const std::filesystem::path& relative);
+
+// As ReplaceFile, once the file's folder is made as ClearFilesBelow makes one; a level that cannot be made is a
+// FileError on its path.
+void ReplaceFileBelow(const std::filesystem::path& root, const std::filesystem::path& relative, std::string_view bytes,
+                      std::filesystem::perms permissions);
+
+// Deletes the file, or a link in its place, ignoring a failure. A link or a missing level on the way deletes nothing.
+void RemoveFileBelow(const std::filesystem::path& root, const std::filesystem::path& relative);
+
 }  // namespace platform

@@ -53,14 +53,10 @@ class Hourglass {
   UpdateView& view_;
 };
 
-// Creates the folder, or deletes the files directly in it. False when it cannot be created.
+// Creates the folder, or deletes the files directly in it. False when it cannot be created. A link in its place or in
+// it goes, never what the link leads to.
 bool PrepareDownloadFolder(const fs::path& folder) {
-  std::error_code error;
-  if (!fs::exists(folder, error)) return fs::create_directory(folder, error);
-  for (const fs::path& entry : platform::ListFolder(folder)) {
-    if (!fs::is_directory(entry, error)) fs::remove(entry, error);
-  }
-  return true;
+  return platform::ClearFilesBelow(folder.parent_path(), folder.filename());
 }
 
 bool IsUpdater(const ManifestEntry& entry) { return platform::FoldCase(entry.path) == kUpdaterName; }
@@ -217,21 +213,23 @@ class UpdateRun {
     if (!view_.ProcessUpdateEvents()) throw Abandoned();
   }
 
-  // Throws platform::FileError.
+  // Throws platform::FileError. No link below the program folder is written through: a link in the place of a folder
+  // or of the file is replaced.
   void Store(const fs::path& file, const std::string& bytes) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    if (error) throw platform::FileError("폴더를 만들 수 없습니다", file.parent_path(), error);
-    platform::ReplaceFile(file, bytes, platform::kReadableByAll);
+    platform::ReplaceFileBelow(program_folder(), file.lexically_relative(program_folder()), bytes,
+                               platform::kReadableByAll);
     stored_.push_back(file);
   }
 
   // What the run refused, the manifest as any file that came before the refusal, must not wait in the folder for a
   // later updater. The folders stay, as they do between runs.
   void DiscardStored() {
-    std::error_code ignored;
-    for (const fs::path& file : std::exchange(stored_, {})) fs::remove(file, ignored);
+    for (const fs::path& file : std::exchange(stored_, {})) {
+      platform::RemoveFileBelow(program_folder(), file.lexically_relative(program_folder()));
+    }
   }
+
+  fs::path program_folder() const { return program_.parent_path(); }
 
   fs::path LocalPath(const ManifestEntry& entry) const { return download_folder_ / WithSlashes(entry.path); }
 

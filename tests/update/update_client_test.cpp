@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "tests/support/environment.h"
 #include "tests/update/fake_window.h"
@@ -538,6 +539,44 @@ TEST_F(UpdateClientTest, EvenASignedEntryCannotLeaveTheFolderOrCarryCommands) {
     manifest.files.push_back({path, Sha256(""), 0});
     Resign(manifest);
     ExpectManifestRefused(manifest);
+  }
+}
+
+// Links that a person placed in the download folder, or as the folder: each link goes, what it leads to stays as it
+// was, and a real folder or file takes the link's place.
+TEST_F(UpdateClientTest, ALinkInTheUpdateFolderIsReplacedAndWhatItLeadsToIsLeftAlone) {
+  const fs::path documents = folder_ / "documents";
+  const fs::path own_file = folder_ / "own.xls";
+  const struct {
+    fs::path place;  // Below the program folder.
+    fs::path target;
+    fs::file_type replacement;
+  } links[] = {
+      {"Update", documents, fs::file_type::directory},
+      {"Update/data", documents, fs::file_type::directory},
+      {"Update" / workbook_, own_file, fs::file_type::regular},
+      {fs::path("Update") / kManifestName, own_file, fs::file_type::regular},
+  };
+  for (const auto& [place, target, replacement] : links) {
+    SCOPED_TRACE(place);
+    for (const fs::path& earlier : {installed_ / "Update", documents}) fs::remove_all(earlier);
+    test::WriteFile(documents / "letter.txt", "mine");
+    test::WriteFile(own_file, "mine");
+    fs::create_directories((installed_ / place).parent_path());
+    fs::create_symlink(target, installed_ / place);
+    window_ = test::FakeWindow();
+    Set("UPDATE_VERSION", kOldVersion);
+    test::WriteFile(installed_ / "update.exe", "old updater");
+    fs::remove(folder_ / "started");
+
+    Update();
+
+    ExpectHandedOver();
+    EXPECT_THAT(platform::ListFolderTree(documents), ElementsAre(documents / "letter.txt"));
+    EXPECT_EQ(platform::ReadFileIfPresent(documents / "letter.txt"), "mine");
+    EXPECT_EQ(platform::ReadFileIfPresent(own_file), "mine");
+    EXPECT_EQ(fs::symlink_status(installed_ / place).type(), replacement);
+    EXPECT_EQ(test::ReadFile(installed_ / "Update" / workbook_), kWorkbook);
   }
 }
 

@@ -83,7 +83,9 @@ class FtpConnection::Session {
     max_size_ = max_size;
     rate_deadline_ = silence_deadline_ = Clock::now() + timeout_;
 
-    const CURLcode code = RunToEnd();
+    CURLcode code = RunToEnd();
+    // The "\n" of a listing's last "\r\n" may come alone and leave OnData nothing to receive.
+    if (code == CURLE_OK && Arrived() > max_size_) code = CURLE_WRITE_ERROR;
     Reply reply = {code, std::exchange(received_, {})};
     if (interruption_) std::rethrow_exception(std::exchange(interruption_, nullptr));
     return reply;
@@ -118,10 +120,18 @@ class FtpConnection::Session {
 
   static size_t OnData(char* bytes, size_t /*one*/, size_t count, void* session) {
     Session& self = *static_cast<Session*>(session);
-    if (self.received_.size() + count > self.max_size_) return CURL_WRITEFUNC_ERROR;
+    if (self.received_.size() + count > self.max_size_ || self.Arrived() > self.max_size_) return CURL_WRITEFUNC_ERROR;
     self.received_.append(bytes, count);
     self.silence_deadline_ = Clock::now() + self.timeout_;
     return count;
+  }
+
+  // The bytes of the current transfer that have arrived, the one that OnData is called for included. A transfer as
+  // text hands over "\n" for each "\r\n", so OnData receives fewer.
+  size_t Arrived() const {
+    curl_off_t count = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_SIZE_DOWNLOAD_T, &count);
+    return static_cast<size_t>(count);
   }
 
   // Every byte that has arrived earns the request its share of a second at the least rate, so a burst carries over

@@ -37,8 +37,8 @@ class FtpConnection {
   // path is empty or the server refuses it.
   bool FtpChangeDirectory(std::string path);
 
-  // The name under which the current folder lists the file, in whichever letter case. A list of names larger than
-  // `max_size` is an FtpError.
+  // The name under which the current folder lists the file, in whichever letter case. A list of names of which more
+  // than `max_size` bytes arrive, each "\r\n" counted as two, is an FtpError.
   std::optional<std::string> FindFile(const std::string& name, size_t max_size);
 
   // The bytes of a file in the current folder, sent as binary. A missing, cut-off or larger file is an FtpError.

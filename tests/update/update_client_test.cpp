@@ -226,6 +226,50 @@ TEST_F(UpdateClientTest, TheLargestManifestThatTheBuilderWritesIsTaken) {
   EXPECT_THAT(maintainer.messages, ElementsAre(HasSubstr(std::to_string(kMaxManifestSize) + "바이트까지만")));
 }
 
+// Both caps are the 64 KiB that the README gives, counted as the bytes arrive: each "\r\n" of the listing counts two,
+// though the transfer as text hands it over as "\n". Up to the cap the check goes on to the question; one byte more
+// ends it as a failure that keeps nothing.
+TEST_F(UpdateClientTest, TheListingAndTheManifestAreTakenUpTo64KiBAsTheyArrive) {
+  constexpr size_t kCap = 64 << 10;
+  const std::string manifest = test::ReadFile(published_ / kManifestName);
+  // Files whose names take the folder's listing, a name and "\r\n" a line, up to the size.
+  const auto fill_listing = [this](size_t size) {
+    size_t missing = size;
+    for (const fs::path& entry : platform::ListFolder(published_)) missing -= entry.filename().string().size() + 2;
+    std::vector<fs::path> files;
+    while (missing > 0) {
+      std::string name = std::to_string(files.size()) + "-";
+      name.resize(missing <= 252 ? missing - 2 : 200, 'x');
+      files.push_back(published_ / name);
+      test::WriteFile(files.back(), "");
+      missing -= name.size() + 2;
+    }
+    return files;
+  };
+  window_.on_question = [] { return false; };
+  const auto expect_taken = [this](bool is_taken) {
+    if (!is_taken) return ExpectServedManifestRefused();
+    window_.questions.clear();
+    ExpectNothingInstalled(IsEmpty());
+    EXPECT_EQ(window_.questions.size(), 1u);
+  };
+  for (const size_t size : {kCap, kCap + 1}) {
+    SCOPED_TRACE(size);
+    {
+      SCOPED_TRACE("listing");
+      const std::vector<fs::path> files = fill_listing(size);
+      expect_taken(size == kCap);
+      for (const fs::path& file : files) fs::remove(file);
+    }
+    {
+      SCOPED_TRACE("manifest");
+      test::WriteFile(published_ / kManifestName, manifest + ';' + std::string(size - manifest.size() - 2, 'x') + '\n');
+      expect_taken(size == kCap);
+      test::WriteFile(published_ / kManifestName, manifest);
+    }
+  }
+}
+
 TEST_F(UpdateClientTest, AServerThatTakesBackslashesNeverSeesSlashes) {
   Serve("backslash");
   Update();

@@ -181,9 +181,13 @@ bool ClearFilesBelow(const fs::path& root, const fs::path& relative) {
   if (!folder.is_open()) return error == std::errc::not_a_directory;
 
   std::vector<std::string> names;
-  if (DIR* const entries = fdopendir(fcntl(folder.number(), F_DUPFD_CLOEXEC, 0))) {
+  // The listing takes a descriptor of its own and closes it; one that it cannot take is closed here.
+  const int copy = fcntl(folder.number(), F_DUPFD_CLOEXEC, 0);
+  if (DIR* const entries = copy >= 0 ? fdopendir(copy) : nullptr) {
     while (const dirent* entry = readdir(entries)) names.emplace_back(entry->d_name);
     closedir(entries);
+  } else if (copy >= 0) {
+    close(copy);
   }
   for (const std::string& name : names) {
     if (name == "." || name == "..") continue;

@@ -44,11 +44,7 @@ bool FitsOnOneLine(std::string_view text) {
 }  // namespace
 
 std::string Settings::Read(const std::string& section, const std::string& key, const std::string& default_value) const {
-  try {
-    return IniFile(ReadFile(file_)).GetValue(section.c_str(), key.c_str(), default_value.c_str());
-  } catch (const FileError&) {
-    return default_value;
-  }
+  return IniFile(ReadFileIfPresent(file_)).GetValue(section.c_str(), key.c_str(), default_value.c_str());
 }
 
 void Settings::Write(const std::string& section, const std::string& key, const std::string& value) {

@@ -14,7 +14,8 @@ class Settings {
  public:
   explicit Settings(std::filesystem::path file) : file_(std::move(file)) {}
 
-  // The key's value, or the default when the key is missing or the file is missing or unreadable.
+  // The key's value, or the default when the key or the file is missing. Throws FileError for a file that exists but
+  // cannot be read, which must not pass for one without the key: a password that is not there is a wrong one.
   std::string Read(const std::string& section, const std::string& key, const std::string& default_value = "") const;
 
   // Sets one key and keeps the other keys and the comments. The file is replaced in one step and is then readable by

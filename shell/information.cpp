@@ -5,6 +5,7 @@
 
 #include "platform/desktop.h"
 #include "platform/file_attributes.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 #include "shell/dialogs.h"
 #include "shell/text.h"
@@ -55,7 +56,12 @@ void OpenHelp(QWidget& owner, const std::filesystem::path& program_folder) {
 }
 
 void OpenPublisherPage(QWidget& owner, const std::filesystem::path& program_folder, std::string_view page) {
-  const std::string host = platform::Settings(program_folder / platform::kSettingsFileName).Read("Web", "Host");
+  std::string host;
+  try {
+    host = platform::Settings(program_folder / platform::kSettingsFileName).Read("Web", "Host");
+  } catch (const platform::FileError& failure) {
+    return ShowMessage(&owner, "홈페이지를 열 수 없습니다.\n" + ToQString(failure.what()), QMessageBox::Warning);
+  }
   if (host.empty()) {
     return ShowMessage(&owner, "홈페이지 주소가 설정되어 있지 않습니다.\nUpdate.ini의 [Web]에 Host를 설정하세요.",
                        QMessageBox::Information);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "grading/points.h"
+#include "platform/files.h"
 #include "resources/pictures/backgrounds.h"
 #include "shell/appearance.h"
 #include "shell/dialogs.h"
@@ -45,7 +46,8 @@ void comtest::Load() {
   // The native window gets each key before the focused control does.
   windowHandle()->installEventFilter(this);
 
-  const bool auto_upgrade = update::UpdateSettings(program_folder_).AutoUpgrade();
+  // Settings that cannot be read are named by the commands that need them, not at every start.
+  const bool auto_upgrade = StoredAutoUpgrade().value_or(false);
   menus_.mnu자동업그레이드->setChecked(auto_upgrade);
   // Within the event loop, so that closing the window during the update ends the program.
   if (auto_upgrade) QTimer::singleShot(0, this, &comtest::mnu업그레이드_Click);
@@ -173,11 +175,21 @@ void comtest::BuildManifest() {
   if (!RefusesCommand()) update::BuildManifest(update_display_, program_folder_);
 }
 
+std::optional<bool> comtest::StoredAutoUpgrade() const {
+  try {
+    return update::UpdateSettings(program_folder_).AutoUpgrade();
+  } catch (const platform::FileError&) {
+    return std::nullopt;
+  }
+}
+
 void comtest::StoreAutoUpgrade(bool on) {
   try {
     update::UpdateSettings(program_folder_).SetAutoUpgrade(on);
-  } catch (const std::runtime_error&) {
-    // In a read-only program folder the check mark lasts until the program ends.
+  } catch (const std::runtime_error& failure) {
+    ShowMessage(this, "자동업그레이드 설정을 저장할 수 없습니다.\n" + ToQString(failure.what()), QMessageBox::Warning);
+    // Where nothing can be read, the mark goes back to what it was before the click.
+    menus_.mnu자동업그레이드->setChecked(StoredAutoUpgrade().value_or(!on));
   }
 }
 

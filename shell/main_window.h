@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,9 @@ class comtest final : public ShapedWindow {
 
   void EnterMaintainerMode();
   void BuildManifest();
+  // What the settings hold; nothing when they cannot be read.
+  std::optional<bool> StoredAutoUpgrade() const;
+  // A value that cannot be stored is named, and the menu's mark shows what is stored.
   void StoreAutoUpgrade(bool on);
 
   // Whether a command must wait for a run. An update says so, as its buttons stay enabled.

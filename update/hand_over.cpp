@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 // The version is recorded first because the updater, once started, may replace the settings file.
 bool RecordAndStart(const fs::path& updater, const fs::path& program, const std::string& NewUpdateVersion) {
   UpdateSettings settings(program.parent_path());
-  const std::string old_version = settings.InstalledVersion();
   try {
+    const std::string old_version = settings.InstalledVersion();
     settings.SetInstalledVersion(NewUpdateVersion);
     if (platform::StartDetached(updater, {program})) return true;
     settings.SetInstalledVersion(old_version);

@@ -258,6 +258,9 @@ void UpdateClient::RunUpdate(ServerFolder folder) {
     is_handed_over = UpdateRun(view_, program_, folder, timeout_).Perform();
   } catch (const Abandoned&) {
     // Nobody is left to read a message.
+  } catch (const platform::FileError& failure) {
+    // The settings file, which would otherwise pass for one without a server or a key.
+    view_.ShowMessage(failure.what(), Icon::kCritical);
   }
   is_running_ = false;
   if (is_handed_over) {

@@ -8,8 +8,8 @@
 
 namespace update {
 
-// The section "Update" of the program's settings file. Every call goes to the file; a failed write throws
-// std::runtime_error with a Korean reason.
+// The section "Update" of the program's settings file. Every call goes to the file. A read of a file that exists but
+// cannot be read throws platform::FileError, and a failed write std::runtime_error, each with a Korean reason.
 class UpdateSettings {
  public:
   explicit UpdateSettings(const std::filesystem::path& program_folder);

@@ -32,6 +32,17 @@ TEST_F(SettingsTest, ReadsWhatAnEditorWroteAndDefaultsForTheRest) {
   EXPECT_EQ(settings_.Read("Web", "Host", "none"), "");
 }
 
+// As for a user of a program folder that belongs to someone else.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNamedAndNotTakenForOneWithoutTheKey) {
+  test::WriteFile(file_, "[Password]\n3급합격다지기1회=secret\n");
+  fs::permissions(file_, fs::perms::none);
+  const std::string reason = "파일을 읽을 수 없습니다: " + file_.string() + " (권한이 없습니다)";
+  EXPECT_THAT([&] { settings_.Read("Password", "3급합격다지기1회"); }, ThrowsMessage<FileError>(reason));
+  EXPECT_THAT([&] { settings_.Write("Update", "AutoUpgrade", "True"); }, ThrowsMessage<FileError>(reason));
+  fs::permissions(file_, kOwnerOnly);
+  EXPECT_EQ(test::ReadFile(file_), "[Password]\n3급합격다지기1회=secret\n");
+}
+
 TEST_F(SettingsTest, WritingKeepsOtherKeysAndCommentsAndShutsOthersOut) {
   test::WriteFile(file_, "[Update]\n; why\nA=1\nB=2\n\n[비밀]\n키=값\n;Host=old\n");
   fs::permissions(file_, kReadableByAll);

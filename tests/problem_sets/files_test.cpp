@@ -97,6 +97,14 @@ TEST_F(GradingFiles, AKeyThatCannotBeOpenedIsAFailureInEverySet) {
   ExpectEverySetFails("정답 파일: ");
 }
 
+// The password is right, but cannot be read: a run must not blame the key.
+TEST_F(GradingFiles, SettingsThatCannotBeReadAreNamedAsTheFailure) {
+  const fs::path settings = program_ / "Update.ini";
+  fs::remove(settings);
+  fs::create_directory(settings);
+  ExpectEverySetFails("파일을 읽을 수 없습니다: " + settings.string() + " (파일이 아니라 폴더입니다)");
+}
+
 TEST_F(GradingFiles, SomeSetsRefuseAFileThatIsNotNamedXls) {
   const fs::path renamed = folder_ / "답안.bak";
   fs::rename(answer_, renamed);

@@ -44,6 +44,23 @@ TEST_F(UpdateWindowTest, TheSwitchIsStoredAndRunsTheUpdateAtTheNextStart) {
   EXPECT_EQ(settings().Read("Update", "AutoUpgrade"), "False");
 }
 
+// Not even root can read a folder as a file, nor can anyone the settings in a program folder of someone else's.
+TEST_F(UpdateWindowTest, SettingsThatCannotBeReadAreNamedAndTheSwitchKeepsItsMark) {
+  const fs::path file = program_folder_ / "Update.ini";
+  fs::create_directory(file);
+  Start();
+  EXPECT_FALSE(menus().mnu자동업그레이드->isChecked());
+  menus().mnu자동업그레이드->trigger();
+  EXPECT_FALSE(menus().mnu자동업그레이드->isChecked());
+  Click(controls().Btn_업데이트);
+  menus().mnu달모루홈->trigger();
+  const std::string reason = "파일을 읽을 수 없습니다: " + file.string() + " (파일이 아니라 폴더입니다)";
+  EXPECT_THAT(TakeDialogs(),
+              ElementsAre("Sollimark|warning|자동업그레이드 설정을 저장할 수 없습니다.\n" + reason,
+                          "Sollimark|critical|" + reason, "Sollimark|warning|홈페이지를 열 수 없습니다.\n" + reason));
+  EXPECT_FALSE(controls().lbl_status->isVisible());
+}
+
 TEST_F(UpdateWindowTest, BeingUpToDateDisablesTheEntryPointsUntilTheMaintainerMode) {
   test::WriteFile(normal_folder_ / "Version.ini", "[UpGrade]\nVersion=1\n");
   Serve();

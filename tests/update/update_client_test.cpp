@@ -372,6 +372,18 @@ TEST_F(UpdateClientTest, AnUnsetHostOrABadPortIsAFailedConnection) {
   ExpectNothingInstalled(ElementsAre("FTP 연결 실패"));
 }
 
+TEST_F(UpdateClientTest, SettingsThatCannotBeReadAtTheHandOverTakeTheUpdaterBack) {
+  window_.on_question = [this] {
+    fs::remove(installed_ / "Update.ini");
+    fs::create_directory(installed_ / "Update.ini");
+    return true;
+  };
+  Update();
+  EXPECT_THAT(window_.messages, ElementsAre(kFailed));
+  EXPECT_FALSE(window_.is_closed || fs::exists(folder_ / "started"));
+  EXPECT_EQ(test::ReadFile(installed_ / "update.exe"), "old updater");
+}
+
 TEST_F(UpdateClientTest, AServerThatGoesAwayAfterTheQuestionGetsBothMessages) {
   window_.on_question = [this] {
     server_.reset();

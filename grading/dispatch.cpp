@@ -36,6 +36,7 @@ void Dispatch::GradeSelectedSet(const std::filesystem::path& answer_file, int ro
     } else if (set->IsSeparator()) {
       return;
     } else {
+      state_.set_text = set->text;
       RunDriver(*set, answer_file);
     }
   } catch (const std::exception& failure) {

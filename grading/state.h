@@ -26,6 +26,8 @@ struct DeductionRow {
 
 // What a run works on and what it leaves to be shown and printed.
 struct GradingState {
+  // The list text of the set whose run the state holds; empty before the first run and after a separator row.
+  std::string set_text;
   // Open during a run only.
   checks::WorkbookPair books;
   // The label of the item under check; an item without one is listed under the last.

@@ -135,8 +135,11 @@ void comtest::mnu채점시작_Click() {
 void comtest::mnu인쇄_Click() {
   const std::string set_text = controls_.Cob_문제유형->currentText().toStdString();
   if ((set_text.empty() && grading::LeadingNumber(state_.boxes.Label4()) == 0) || RefusesCommand()) return;
+  // The scores are those of the graded set, whichever row the list shows since. Before a run, the page is a blank form
+  // of the chosen set.
+  const std::string& graded_set = state_.set_text.empty() ? set_text : state_.set_text;
   try {
-    print_(program_folder_, set_text, state_);
+    print_(program_folder_, graded_set, state_);
   } catch (const std::exception& failure) {
     ShowMessage(this, failure.what(), QMessageBox::Information);
   }

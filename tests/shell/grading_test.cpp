@@ -1,6 +1,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/shell/window_fixture.h"
 
@@ -103,20 +104,30 @@ TEST_F(GradingWindowTest, OnlyTheButtonEnablesThePrintPictureEvenWhenRefused) {
                                          "Sollimark|information|문제유형을 선택하세요"));
 }
 
-TEST_F(GradingWindowTest, PrintingNeedsASetOrAScoreAndShowsItsFailure) {
+TEST_F(GradingWindowTest, PrintingNeedsASetOrAScoreNamesTheGradedSetAndShowsItsFailure) {
   menus().mnu인쇄->trigger();
   EXPECT_THAT(printed_, IsEmpty());
   ChooseInputs();
   menus().mnu인쇄->trigger();
+  EXPECT_THAT(std::exchange(printed_, {}), ElementsAre("기초다지기 1회"));
+
+  // The page names the set whose scores it shows, whatever the list shows since; a failed run has emptied them.
   Click(controls().Btn_채점시작);
-  Click(controls().Btn_인쇄하기);
-  controls().Cob_문제유형->setCurrentIndex(-1);
+  for (const int row : {kOtherSetRow, kSeparatorRow, -1}) {
+    controls().Cob_문제유형->setCurrentIndex(row);
+    Click(controls().Btn_인쇄하기);
+  }
+  ChooseInputs(kOtherSetRow);
+  driver_ = [](grading::Run&) { throw std::runtime_error("까닭"); };
+  Click(controls().Btn_채점시작);
+  controls().Cob_문제유형->setCurrentIndex(kSetRow);
   Click(controls().Btn_감점내역인쇄);
-  EXPECT_THAT(printed_, ElementsAre("기초다지기 1회", "기초다지기 1회", ""));
+  EXPECT_THAT(printed_, ElementsAre("기초다지기 1회", "기초다지기 1회", "기초다지기 1회", "기초다지기 2회"));
+  EXPECT_THAT(TakeDialogs(), ElementsAre("채점결과", StartsWith("Sollimark|critical|")));
 
   print_ = [](std::string_view) { throw std::runtime_error("프린터가 없습니다"); };
   menus().mnu인쇄->trigger();
-  EXPECT_THAT(TakeDialogs(), ElementsAre("채점결과", "Sollimark|information|프린터가 없습니다"));
+  EXPECT_THAT(TakeDialogs(), ElementsAre("Sollimark|information|프린터가 없습니다"));
 }
 
 TEST_F(GradingWindowTest, CommandsThatWouldDisturbARunAreIgnored) {

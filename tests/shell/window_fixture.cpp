@@ -29,8 +29,8 @@ WindowTest::WindowTest(const char* scale)
 }
 
 void WindowTest::Start() {
-  const std::vector<grading::ProblemSet> sets = {{"기초다지기 1회", [this](grading::Run& run) { driver_(run); }},
-                                                 {"--------"}};
+  const auto drive = [this](grading::Run& run) { driver_(run); };
+  const std::vector<grading::ProblemSet> sets = {{"기초다지기 1회", drive}, {"--------"}, {"기초다지기 2회", drive}};
   window_.emplace(
       program_folder_ / "Sollimark", host_, sets,
       [this](const fs::path&, std::string_view set_text, const grading::GradingState&) { print_(set_text); });

@@ -24,6 +24,7 @@ class WindowTest : public testing::Test {
  protected:
   static constexpr int kSetRow = 0;
   static constexpr int kSeparatorRow = 1;
+  static constexpr int kOtherSetRow = 2;
 
   // At the scale that QT_SCALE_FACTOR would set.
   explicit WindowTest(const char* scale = "1");
@@ -46,7 +47,7 @@ class WindowTest : public testing::Test {
   const std::filesystem::path program_folder_ = home_ / "채점 프로그램";
   const std::filesystem::path answer_file_ = home_ / "내 답안.xls";
 
-  // The driver of the set in kSetRow, and what printing does.
+  // The driver of the sets in kSetRow and kOtherSetRow, and what printing does.
   std::function<void(grading::Run&)> driver_ = [](grading::Run&) {};
   std::function<void(std::string_view set_text)> print_ = [](std::string_view) {};
   bool says_yes_ = false;

@@ -112,6 +112,9 @@ class UpdateRun {
 
   // False for a program folder that cannot take an update, which is not worth a message at every start.
   bool FetchManifest() {
+    if (account_.host.empty()) {
+      throw Refusal{"업데이트 서버 주소가 설정되어 있지 않습니다.\nUpdate.ini의 [Update]에 FtpHost를 설정하세요."};
+    }
     const Hourglass hourglass(view_);
     FtpConnection server = Connect("FTP 연결 실패", kCheckTimeouts * timeout_);
     if (!PrepareDownloadFolder(download_folder_)) return false;

@@ -10,7 +10,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-constexpr char kNoConnection[] = "Sollimark|plain|FTP 연결 실패";
+constexpr char kNoServer[] =
+    "Sollimark|plain|업데이트 서버 주소가 설정되어 있지 않습니다.\nUpdate.ini의 [Update]에 FtpHost를 설정하세요.";
 
 class UpdateWindowTest : public test::WindowTest {
  protected:
@@ -39,7 +40,7 @@ TEST_F(UpdateWindowTest, TheSwitchIsStoredAndRunsTheUpdateAtTheNextStart) {
 
   Start();
   EXPECT_TRUE(menus().mnu자동업그레이드->isChecked());
-  EXPECT_THAT(TakeDialogs(), ElementsAre(kNoConnection));
+  EXPECT_THAT(TakeDialogs(), ElementsAre(kNoServer));
   menus().mnu자동업그레이드->trigger();
   EXPECT_EQ(settings().Read("Update", "AutoUpgrade"), "False");
 }

@@ -363,10 +363,11 @@ TEST_F(UpdateClientTest, ARefusedLoginIsAFailedConnectionAndTheEnvironmentCanMen
   ExpectHandedOver();
 }
 
-TEST_F(UpdateClientTest, AnUnsetHostOrABadPortIsAFailedConnection) {
+TEST_F(UpdateClientTest, AnUnsetHostSaysWhatToSetAndABadPortIsAFailedConnection) {
   Serve();
   Set("FtpHost", "");
-  ExpectNothingInstalled(ElementsAre("FTP 연결 실패"));
+  ExpectNothingInstalled(
+      ElementsAre("업데이트 서버 주소가 설정되어 있지 않습니다.\nUpdate.ini의 [Update]에 FtpHost를 설정하세요."));
   Set("FtpHost", "127.0.0.1");
   Set("FtpPort", "twenty-one");
   ExpectNothingInstalled(ElementsAre("FTP 연결 실패"));

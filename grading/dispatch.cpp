@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/file_attributes.h"
+#include "platform/files.h"
 #include "platform/settings.h"
 
 namespace grading {
@@ -53,13 +54,18 @@ void Dispatch::Reset(const std::filesystem::path& answer_file) {
 }
 
 void Dispatch::RunDriver(const ProblemSet& set, const std::filesystem::path& answer_file) {
-  const platform::Settings settings(program_folder_ / platform::kSettingsFileName);
   Run run{.state = state_,
           .view = view_,
           .answer_file = answer_file,
           .key_file = GetAnswerKeyPath(program_folder_, set.text),
-          .password = settings.Read(kPasswordSection, AnswerKeyName(set.text)),
           .now = clock_()};
+  // A key without a password grades without the settings.
+  try {
+    run.password = platform::Settings(program_folder_ / platform::kSettingsFileName)
+                       .Read(kPasswordSection, AnswerKeyName(set.text));
+  } catch (const platform::FileError& failure) {
+    run.password_failure = failure.what();
+  }
   set.GradeExamSet(run);
 }
 

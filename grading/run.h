@@ -27,6 +27,8 @@ struct Run {
   std::string password;
   // One moment for both workbooks, so that TODAY cannot differ between them.
   excel::LocalTime now;
+  // Why the password could not be read from the settings, empty when it could. Only a file that needs one fails so.
+  std::string password_failure;
 };
 
 }  // namespace grading

@@ -1,6 +1,7 @@
 #include "problem_sets/driver.h"
 
 #include "checks/charts_sheets/sheet_set.h"
+#include "excel/model/error.h"
 #include "excel/model/text.h"
 #include "grading/points.h"
 #include "problem_sets/sections.h"
@@ -33,6 +34,10 @@ excel::Application OpenInstance(const Run& run, const std::filesystem::path& fil
     excel::Application instance(run.now);
     instance.Open(file, run.password);
     return instance;
+  } catch (const excel::WrongPassword& failure) {
+    // The password may well be right: the settings that hold it are the cause.
+    if (!run.password_failure.empty()) throw excel::Error(run.password_failure);
+    throw excel::Error(std::string(role) + ": " + failure.what());
   } catch (const excel::Error& failure) {
     throw excel::Error(std::string(role) + ": " + failure.what());
   }

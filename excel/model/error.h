@@ -10,4 +10,10 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A protected file that the password given does not open.
+class WrongPassword : public Error {
+ public:
+  WrongPassword() : Error("암호가 설정된 파일인데 암호가 맞지 않습니다.") {}
+};
+
 }  // namespace excel

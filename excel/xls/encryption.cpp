@@ -215,7 +215,7 @@ void Decrypt(Bytes& stream, std::string_view password) {
   if (!file_pass || ApplyCipher(stream, *file_pass, password) || ApplyCipher(stream, *file_pass, kBuiltInPassword)) {
     return;
   }
-  throw Error("암호가 설정된 파일인데 암호가 맞지 않습니다.");
+  throw WrongPassword();
 }
 
 Fields MakeFilePass(std::string_view password) {

@@ -103,6 +103,9 @@ TEST_F(GradingFiles, SettingsThatCannotBeReadAreNamedAsTheFailure) {
   fs::remove(settings);
   fs::create_directory(settings);
   ExpectEverySetFails("파일을 읽을 수 없습니다: " + settings.string() + " (파일이 아니라 폴더입니다)");
+  // A key without a password needs no settings.
+  WriteWorkbook(ExamBook({Put("B3:B6", 1)}), Key(kRow));
+  EXPECT_THAT(Grade(kRow, answer_).results, ElementsAre(Pair(HasSubstr("합격다지기 5회"), Stamp::kFail)));
 }
 
 TEST_F(GradingFiles, SomeSetsRefuseAFileThatIsNotNamedXls) {

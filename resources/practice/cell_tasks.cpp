@@ -92,6 +92,13 @@ Task Format(std::string_view ranges, const CellLook& look) {
   if (look.number.code == kCommaStyle.code) {
     task.wording.push_back("▶ 한글판 Excel이 아니면 사용자 지정 표시 형식 " + Quoted(kCommaStyle.code));
   }
+  // LibreOffice's percent button gives 0% under a Korean locale setting, and 0.00% under an English one.
+  if (look.number.code == kPercentStyle.code) {
+    task.wording.push_back("▶ LibreOffice에서는 " + Quoted("셀 서식 지정") + " ▸ " + Quoted("숫자") + "의 " +
+                           Quoted("Format Code") + "에 " + std::string(kPercentStyle.code) + "를 입력할 것(" +
+                           Quoted("백분율") + " 단추는 지역 설정이 영어(미국)이면 0.00%가 됨)");
+  }
+  if (const std::string note = look.font.LibreOfficeStyleNote(); !note.empty()) task.wording.push_back(note);
   return task;
 }
 
@@ -145,7 +152,10 @@ Task ShowComment(std::string_view cell, std::string_view text, CommentSize size)
                                       .anchor = grid.AnchorOf({left + kGap, top, kWidth, kHeight})};
   };
   const std::string fitted = auto_size ? "하고, 메모 서식에서 맞춤 " + Quoted("자동 크기") + "를 지정" : "";
-  return {{Place(cell) + "에 메모 " + AsObject(Quoted(text)) + " 삽입한 후 항상 표시되도록 " + fitted + "하시오."},
+  // LibreOffice's menus call a comment 설명 and 주석.
+  return {{Place(cell) + "에 메모 " + AsObject(Quoted(text)) + " 삽입한 후 항상 표시되도록 " + fitted + "하시오.",
+           "▶ LibreOffice에서는 " + Quoted("삽입") + " ▸ " + AsMeans(Quoted("설명")) +
+               " 넣고, 셀을 오른쪽 단추로 눌러 " + AsObject(Quoted("주석 보이기")) + " 고를 것"},
           {add}};
 }
 

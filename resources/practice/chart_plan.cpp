@@ -82,6 +82,33 @@ void SetPlace(const ChartPlan& plan, bool right, Canvas& canvas) {
       {.anchor = {{{area.first.row + down, area.first.column}}, {{area.last.row + down + 1, area.last.column + 1}}}}};
 }
 
+// LibreOffice's types and subtypes, as its chart type dialog names them, where the obvious choice is another type: its
+// 막대 runs across, and its line has no markers as the line of 열과 선 or as 선만. Empty where the names agree.
+std::string LibreOfficeTypeNote(const ChartPlan& plan) {
+  const std::string note = "▶ LibreOffice에서는 ";
+  if (plan.line_on_secondary_axis && plan.type.kind == ChartKind::kColumn) {
+    return note + Quoted("열") + " 대신 " + Quoted("열과 선") + "(" + Quoted("줄 수") + " 1)을 고르고, 그 계열의 " +
+           Quoted("선택 항목 서식...") + "에서 " + Quoted("옵션") + " 탭 " + AsObject(Quoted("2차 Y 축")) + ", " +
+           Quoted("선") + " 탭 " + Quoted("아이콘") + " ▸ " + Quoted("선택...") + " ▸ " +
+           AsObject(Quoted("자동 모드")) + " 지정할 것(표식이 없으면 차트 종류가 틀림)";
+  }
+  const std::string subtype = Quoted(plan.type.grouping == Grouping::kStacked ? "누적" : "보통");
+  switch (plan.type.kind) {
+    case ChartKind::kColumn:
+      return note + Quoted("열") + (plan.type.three_d ? "에서 " + AsObject(Quoted("3D 모양")) + " 켜고 " : "의 ") +
+             AsObject(subtype) + " 고를 것(" + AsTopic(Quoted("막대")) + " 가로 막대형" +
+             (plan.type.three_d ? ", " + AsTopic(Quoted("깊이")) + " 다른 종류" : "") + "임)";
+    case ChartKind::kBar:
+      return note + Quoted("막대") + "의 " + AsObject(subtype) + " 고를 것(" + AsTopic(Quoted("열")) +
+             " 세로 막대형임)";
+    case ChartKind::kLine:
+      return note + Quoted("선") + "의 " + AsObject(Quoted("점과 선")) + " 고를 것(" + AsObject(Quoted("선")) +
+             " 누르면 " + Quoted("점만") + "이 골라지고, " + AsTopic(Quoted("선만")) + " 표식이 없어 차트 종류가 틀림)";
+    default:
+      return "";
+  }
+}
+
 }  // namespace
 
 void DraftChart(const ChartPlan& plan, Canvas& canvas) {
@@ -105,6 +132,7 @@ Task ChooseType(const ChartPlan& plan) {
   if (plan.type.kind == ChartKind::kBar) {
     task.wording.push_back("▶ 가로 막대형에서는 항목(X) 축이 세로 축이고, 값(Y) 축이 가로 축임");
   }
+  if (const std::string note = LibreOfficeTypeNote(plan); !note.empty()) task.wording.push_back(note);
   return task;
 }
 

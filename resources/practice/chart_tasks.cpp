@@ -115,9 +115,11 @@ Task PlaceLegend(model::LegendPosition position) {
 }
 
 Task SetFont(Element element, const FontLook& look) {
-  return ChartTask(SetSentence(NameOf(element), look.Wording()), [=](Chart& chart) {
+  Task task = ChartTask(SetSentence(NameOf(element), look.Wording()), [=](Chart& chart) {
     if (model::Font* font = PartsOf(chart, element).font) look.ApplyTo(*font);
   });
+  if (const std::string note = look.LibreOfficeStyleNote(); !note.empty()) task.wording.push_back(note);
+  return task;
 }
 
 Task SetDirection(Element element, int rotation) {
@@ -130,6 +132,11 @@ Task SetDirection(Element element, int rotation) {
   Task task = ChartTask(SetSentence(NameOf(element) + "의 텍스트 방향", {direction}), [=](Chart& chart) {
     if (const auto rotate = PartsOf(chart, element).rotate) rotate(rotation);
   });
+  // LibreOffice has no direction of that name: its box named so offers left to right and right to left.
+  if (rotation == model::kStackedLetters) {
+    task.wording.push_back("▶ LibreOffice에서는 " + Quoted("맞춤") + " 탭의 " + AsObject(Quoted("수직 누적")) +
+                           " 켤 것(" + Quoted("텍스트 방향") + " 상자에는 세로가 없음)");
+  }
   // LibreOffice counts the other way round, as the file does, and turns a negative angle into 0°.
   if (rotation != model::kStackedLetters && rotation != 0) {
     task.wording.push_back("▶ LibreOffice에서는 " + Quoted("각도") + "에 " + AsObject(Number(rotation)) +
@@ -191,11 +198,21 @@ Task SetValueScale(const Scale& scale) {
   if (scale.minimum) settings.push_back("최소값 " + Quoted(Number(*scale.minimum)));
   if (scale.maximum) settings.push_back("최대값 " + Quoted(Number(*scale.maximum)));
   if (scale.major_unit) settings.push_back("기본(주) 단위 " + Quoted(Number(*scale.major_unit)));
-  return ChartTask(SetSentence(NameOf(Element::kValueAxis), settings), [=](Chart& chart) {
+  Task task = ChartTask(SetSentence(NameOf(Element::kValueAxis), settings), [=](Chart& chart) {
     chart.value_axis.minimum = scale.minimum;
     chart.value_axis.maximum = scale.maximum;
     chart.value_axis.major_unit = scale.major_unit;
   });
+  // LibreOffice calls the major unit its largest interval, which is easily taken for the maximum; each box is off
+  // while the 자동 beside it is ticked.
+  std::vector<std::string> boxes;
+  if (scale.minimum) boxes.push_back(Quoted("최소") + "에 " + Number(*scale.minimum));
+  if (scale.maximum) boxes.push_back(Quoted("최대") + "에 " + Number(*scale.maximum));
+  if (scale.major_unit) boxes.push_back(Quoted("최대 간격") + "에 " + Number(*scale.major_unit));
+  task.wording.push_back("▶ LibreOffice에서는 " + Quoted("배율") + " 탭에서 " + AsObject(Quoted("자동")) + " 끄고 " +
+                         AsObject(Join(boxes)) + " 입력할 것" +
+                         (scale.major_unit ? "(" + Quoted("최대 간격") + "이 기본 단위임)" : ""));
+  return task;
 }
 
 Task ShowLabels(Label content, std::optional<int> only_series) {

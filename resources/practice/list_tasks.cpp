@@ -17,20 +17,30 @@ struct Comparison {
   model::RuleOperator rule;
   std::string_view wording;
   bool (*holds)(std::partial_ordering);
+  // As LibreOffice's conditional format dialog names it, untranslated.
+  std::string_view libreoffice;
 };
 
-const Comparison& Describe(Is comparison) {
-  using Filter = model::FilterOperator;
-  using Rule = model::RuleOperator;
-  static constexpr Comparison kComparisons[] = {
-      {Filter::kEqual, Rule::kEqual, "인", [](std::partial_ordering order) { return order == 0; }},
-      {Filter::kGreater, Rule::kGreater, " 초과(>)인", [](std::partial_ordering order) { return order > 0; }},
-      {Filter::kLess, Rule::kLess, " 미만(<)인", [](std::partial_ordering order) { return order < 0; }},
-      {Filter::kGreaterOrEqual, Rule::kGreaterOrEqual, " 이상(>=)인",
-       [](std::partial_ordering order) { return order >= 0; }},
-      {Filter::kLessOrEqual, Rule::kLessOrEqual, " 이하(<=)인", [](std::partial_ordering order) { return order <= 0; }},
-  };
-  return kComparisons[static_cast<size_t>(comparison)];
+using Filter = model::FilterOperator;
+using RuleOperator = model::RuleOperator;
+
+constexpr Comparison kComparisons[] = {
+    {Filter::kEqual, RuleOperator::kEqual, "인", [](std::partial_ordering order) { return order == 0; }, "is equal to"},
+    {Filter::kGreater, RuleOperator::kGreater, " 초과(>)인", [](std::partial_ordering order) { return order > 0; },
+     "is greater than"},
+    {Filter::kLess, RuleOperator::kLess, " 미만(<)인", [](std::partial_ordering order) { return order < 0; },
+     "is less than"},
+    {Filter::kGreaterOrEqual, RuleOperator::kGreaterOrEqual, " 이상(>=)인",
+     [](std::partial_ordering order) { return order >= 0; }, "is greater than or equal to"},
+    {Filter::kLessOrEqual, RuleOperator::kLessOrEqual, " 이하(<=)인",
+     [](std::partial_ordering order) { return order <= 0; }, "is less than or equal to"},
+};
+
+const Comparison& Describe(Is comparison) { return kComparisons[static_cast<size_t>(comparison)]; }
+
+// How LibreOffice's dialog names the comparison of a rule on the cell's value, untranslated.
+std::string_view LibreOfficeComparison(RuleOperator rule) {
+  return std::ranges::find(kComparisons, rule, &Comparison::rule)->libreoffice;
 }
 
 // The order of Hangul's code points is that of the dictionary.
@@ -140,6 +150,24 @@ Task ConditionalFormat(std::string_view range, const std::vector<Rule>& rules) {
     task.wording.push_back("▶ LibreOffice에서는 새 조건이 아래에 추가되므로 규칙 1부터 차례로 입력하여 규칙 1이 " +
                            Quoted("조건 1") + "이 되도록 할 것");
   }
+  // LibreOffice's dialog names the comparisons in English, and gives a rule the format of a cell style: one of its
+  // own, such as Good, is not the page's font.
+  std::vector<std::string> choices;
+  for (const Rule& rule : rules) {
+    const std::string choice =
+        rule.comparison == model::RuleOperator::kNone ? Quoted("수식") : Quoted(LibreOfficeComparison(rule.comparison));
+    if (std::ranges::find(choices, choice) == choices.end()) choices.push_back(choice);
+  }
+  if (rules.front().comparison != model::RuleOperator::kNone) choices.insert(choices.begin(), Quoted("Cell value"));
+  task.wording.push_back("▶ LibreOffice에서는 " + AsObject(Join(choices)) + " 고르고, " + Quoted("스타일 적용") +
+                         " ▸ " + Quoted("새 스타일...") + "에서 문제지의 서식을 만들 것(" + Quoted("Good") +
+                         " 같은 기존 스타일은 다른 서식임)");
+  std::vector<std::string> styles;
+  for (const Rule& rule : rules) {
+    const std::string note = rule.font.LibreOfficeStyleNote();
+    if (!note.empty() && std::ranges::find(styles, note) == styles.end()) styles.push_back(note);
+  }
+  task.wording.insert(task.wording.end(), styles.begin(), styles.end());
   return task;
 }
 

@@ -17,15 +17,28 @@ std::string Color::Hex() const {
   return digits;
 }
 
+namespace {
+
+std::string_view StyleName(bool bold, bool italic) { return !italic ? "굵게" : bold ? "굵은 기울임꼴" : "기울임꼴"; }
+
+}  // namespace
+
 std::vector<std::string> FontLook::Wording() const {
   std::vector<std::string> settings;
   if (!name.empty()) settings.push_back("글꼴 " + Quoted(name));
   if (size) settings.push_back("크기 " + Quoted(Number(*size)));
-  if (bold || italic)
-    settings.push_back("글꼴 스타일 " + Quoted(!italic ? "굵게" : bold ? "굵은 기울임꼴" : "기울임꼴"));
+  if (bold || italic) settings.push_back("글꼴 스타일 " + Quoted(StyleName(bold, italic)));
   if (underline) settings.push_back("밑줄 " + Quoted("실선"));
   if (color) settings.push_back("글꼴 색 " + color->Wording());
   return settings;
+}
+
+// The page's word, typed into the style box, stays there without a warning and sets nothing.
+std::string FontLook::LibreOfficeStyleNote() const {
+  if (!italic) return "";
+  return "▶ LibreOffice에서는 " + Quoted("스타일") + " 목록에서 " +
+         AsObject(Quoted(bold ? "이탤릭체(굵게)" : "이탤릭체")) + " 고를 것(" +
+         AsObject(Quoted(StyleName(bold, italic))) + " 입력하면 적용되지 않음)";
 }
 
 void FontLook::ApplyTo(excel::model::Font& font) const {

@@ -36,6 +36,8 @@ inline constexpr Color kTan = {"황갈색", 40};
 // What is left out stays as it is.
 struct FontLook {
   std::vector<std::string> Wording() const;
+  // How to set the italic styles in LibreOffice, which takes a style from its list only; empty for the others.
+  std::string LibreOfficeStyleNote() const;
   void ApplyTo(excel::model::Font& font) const;
 
   std::string_view name;

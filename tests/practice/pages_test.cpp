@@ -82,6 +82,30 @@ TEST(TaskPages, SayBesideAStepThatLibreOfficeDoesOtherwiseHowToDoItThere) {
       {"(사용자 지정 각도 -45°)",
        "▶ LibreOffice에서는 ‘각도’에 45를 입력할 것(위로 올라가는 각도가 양수임. -45를 입력하면 0°가 됨)"},
       {"(각도 90°)", "▶ LibreOffice에서는 ‘선형’, ‘각도’ 180°로 하고, ‘색상에서’에 위치 100%의 색을"},
+      // A style typed into the box is left there and not set.
+      {"‘굵은 기울임꼴’", "▶ LibreOffice에서는 ‘스타일’ 목록에서 ‘이탤릭체(굵게)’를 고를 것"},
+      {"‘기울임꼴’", "▶ LibreOffice에서는 ‘스타일’ 목록에서 ‘이탤릭체’를 고를 것"},
+      // Its 막대 is the other way round, its 깊이 another 3-D type, its 선만 a line without markers.
+      {"묶은 세로 막대형’", "▶ LibreOffice에서는 ‘열’"},
+      {"‘누적 세로 막대형’", "▶ LibreOffice에서는 ‘열’의 ‘누적’을 고를 것(‘막대’는 가로 막대형임)"},
+      {"‘3차원 묶은 세로 막대형’", "▶ LibreOffice에서는 ‘열’에서 ‘3D 모양’을 켜고 ‘보통’을 고를 것"},
+      {"가로 막대형’", "▶ LibreOffice에서는 ‘막대’의 "},
+      {"차트 종류는 ‘표식이 있는 꺾은선형’", "▶ LibreOffice에서는 ‘선’의 ‘점과 선’을 고를 것"},
+      {"‘보조 축’으로 지정", "‘열과 선’(‘줄 수’ 1)을 고르고"},
+      {"‘보조 축’으로 지정", "‘아이콘’ ▸ ‘선택...’ ▸ ‘자동 모드’를 지정할 것"},
+      // The major unit is its largest interval.
+      {"최소값 ", "▶ LibreOffice에서는 ‘배율’ 탭에서 ‘자동’을 끄고 ‘최소’에 "},
+      {"최대값 ", "‘최대’에 "},
+      {"기본(주) 단위", "(‘최대 간격’이 기본 단위임)"},
+      {"‘백분율 스타일(%)’", "▶ LibreOffice에서는 ‘셀 서식 지정’ ▸ ‘숫자’의 ‘Format Code’에 0%를 입력할 것"},
+      {"‘세로’(글자를", "▶ LibreOffice에서는 ‘맞춤’ 탭의 ‘수직 누적’을 켤 것"},
+      {"에 메모 ‘", "▶ LibreOffice에서는 ‘삽입’ ▸ ‘설명’으로 넣고, 셀을 오른쪽 단추로 눌러 ‘주석 보이기’를 고를 것"},
+      // Its rule types and comparisons, and a format of the page's own rather than one of its styles.
+      {"(셀 값)을 사용", "▶ LibreOffice에서는 ‘Cell value’, "},
+      {"‘수식을 사용하여 서식을 지정할 셀 결정’", "▶ LibreOffice에서는 ‘수식’을 고르고"},
+      {"이상(>=)인 경우", "‘is greater than or equal to’"},
+      {"미만(<)인 경우", "‘is less than’"},
+      {"규칙 유형은", "‘스타일 적용’ ▸ ‘새 스타일...’에서 문제지의 서식을 만들 것"},
   };
   std::map<std::string, int> tasks_in_excel_words;
   for (const practice::PracticeSet& set : practice::PracticeSets()) {
@@ -96,7 +120,9 @@ TEST(TaskPages, SayBesideAStepThatLibreOfficeDoesOtherwiseHowToDoItThere) {
       }
     }
   }
-  for (const auto& [excel_words, libreoffice_words] : kBeside) EXPECT_GT(tasks_in_excel_words[excel_words], 0);
+  for (const auto& [excel_words, libreoffice_words] : kBeside) {
+    EXPECT_GT(tasks_in_excel_words[excel_words], 0) << excel_words;
+  }
 }
 
 // As LibreOffice's colour dialogs take them.

@@ -96,7 +96,7 @@ Task Format(std::string_view ranges, const CellLook& look) {
   if (look.number.code == kPercentStyle.code) {
     task.wording.push_back("▶ LibreOffice에서는 " + Quoted("셀 서식 지정") + " ▸ " + Quoted("숫자") + "의 " +
                            Quoted("Format Code") + "에 " + std::string(kPercentStyle.code) + "를 입력할 것(" +
-                           Quoted("백분율") + " 단추는 지역 설정이 영어(미국)이면 0.00%가 됨)");
+                           Quoted("형식: 백분율") + " 단추는 지역 설정이 영어(미국)이면 0.00%가 됨)");
   }
   if (const std::string note = look.font.LibreOfficeStyleNote(); !note.empty()) task.wording.push_back(note);
   return task;

@@ -303,5 +303,37 @@ TEST(HelpPage, GivesEachColourThatThePagesNameByTheHexValueOfItsRgb) {
   for (const auto& [name, hex] : in_readme) EXPECT_EQ(hex, hex_of[name]) << name;
 }
 
+// The help page tells where to find each of LibreOffice's words that the pages' notes use, and it and the README name
+// the button that keeps the file an .xls when LibreOffice asks about the format.
+TEST(HelpPage, TellsEachWordOfLibreOfficeThatThePagesUseAndTheButtonThatKeepsTheXls) {
+  const std::string help = ReadFile(SOURCE_FOLDER "/resources/help/help.htm");
+  const std::regex quoted("‘([^’]+)’");
+  std::set<std::string> words;
+  for (const practice::PracticeSet& set : practice::PracticeSets()) {
+    for (const practice::NamedSheet& sheet : practice::SheetsOf(set)) {
+      for (const practice::Task& task : sheet.content.tasks) {
+        for (const std::string& line : task.wording) {
+          if (!line.starts_with("▶ LibreOffice에서는 ")) continue;
+          for (auto word = std::sregex_iterator(line.begin(), line.end(), quoted); word != std::sregex_iterator();
+               ++word) {
+            words.insert((*word)[1]);
+          }
+        }
+      }
+    }
+  }
+  ASSERT_FALSE(words.empty());
+  std::vector<std::string> untold;
+  for (const std::string& word : words) {
+    if (!excel::Contains(help, "'" + word + "'")) untold.push_back(word);
+  }
+  EXPECT_THAT(untold, testing::IsEmpty());
+
+  const std::string keep = "'Excel 97–2003 형식 사용(U)'";
+  EXPECT_THAT(help, testing::HasSubstr(keep));
+  const std::string readme = ReadFile(SOURCE_FOLDER "/README.md");
+  EXPECT_THAT(readme.substr(0, readme.find("\n## ", readme.find("## 수험생 안내"))), testing::HasSubstr(keep));
+}
+
 }  // namespace
 }  // namespace test
